@@ -1,0 +1,14 @@
+// The hyperlink label.
+#pragma once
+
+#include "platform/vcl/label.h"
+
+namespace components {
+
+class TAsUrlLabel : public vcl::TLabel {
+ public:
+  using vcl::TLabel::TLabel;
+  VCL_DECLARE_PUBLISHED();
+};
+
+}  // namespace components

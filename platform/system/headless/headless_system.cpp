@@ -1,0 +1,87 @@
+#include "platform/system/headless/headless_system.h"
+
+#include <algorithm>
+
+namespace sys {
+
+std::unique_ptr<Window> HeadlessSystem::createWindow(const WindowOptions& options) {
+  auto window = std::make_unique<HeadlessWindow>(*this, nextId_++, options);
+  windows_[window->id()] = window.get();
+  return window;
+}
+
+std::optional<Event> HeadlessSystem::pollEvent() {
+  if (queue_.empty()) return std::nullopt;
+  Event event = queue_.front();
+  queue_.pop_front();
+  return event;
+}
+
+std::optional<Event> HeadlessSystem::waitEvent(int) {
+  if (queue_.empty() && whenIdle) {
+    auto hook = whenIdle;  // the hook may replace itself
+    hook();
+  }
+  if (queue_.empty()) return Event{.kind = Event::Kind::EndSession};
+  Event event = queue_.front();
+  queue_.pop_front();
+  return event;
+}
+
+void HeadlessSystem::forget(HeadlessWindow* window) {
+  destroyedWindows.push_back(window->options.title);
+  windows_.erase(window->id());
+}
+
+std::vector<HeadlessWindow*> HeadlessSystem::windows() const {
+  std::vector<HeadlessWindow*> all;
+  for (auto& [id, window] : windows_) all.push_back(window);
+  return all;
+}
+
+HeadlessWindow* HeadlessSystem::window(WindowId id) const {
+  auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+HeadlessWindow* HeadlessSystem::windowTitled(const std::string& title) const {
+  for (auto& [id, window] : windows_)
+    if (window->options.title == title) return window;
+  return nullptr;
+}
+
+HeadlessWindow::HeadlessWindow(HeadlessSystem& system, WindowId id, const WindowOptions& opts)
+    : options(opts), system_(system), id_(id) {
+  pixels_.assign(std::size_t(std::max(1, opts.width)) * std::max(1, opts.height), 0);
+}
+
+void HeadlessWindow::setBounds(int x, int y, int width, int height) {
+  if (width != options.width || height != options.height)
+    pixels_.assign(std::size_t(std::max(1, width)) * std::max(1, height), 0);
+  options.x = x;
+  options.y = y;
+  options.width = width;
+  options.height = height;
+}
+
+void HeadlessWindow::setIcon(const std::uint32_t* argb, int width, int height) {
+  icon.assign(argb, argb + std::size_t(width) * height);
+  iconWidth = width;
+  iconHeight = height;
+}
+
+void HeadlessWindow::present(const std::uint32_t* pixels, int stride, Rect area) {
+  area = area.intersected({0, 0, options.width, options.height});
+  for (int y = area.y; y < area.y + area.h; ++y)
+    for (int x = area.x; x < area.x + area.w; ++x)
+      pixels_[std::size_t(y) * options.width + x] = pixels[std::size_t(y) * (stride / 4) + x];
+  ++presents;
+  lastPresented = area;
+}
+
+std::uint32_t HeadlessWindow::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= options.width || y >= options.height) return 0;
+  return pixels_[std::size_t(y) * options.width + x] & 0xFFFFFF;
+}
+
+}  // namespace sys

@@ -1,0 +1,600 @@
+#include "platform/vcl/forms.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/form_reader.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/resources.h"
+
+namespace vcl {
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+  Visible = false;
+  ParentColor = false;
+  ParentFont = false;
+  Color = clBtnFace;
+  Width = 320;
+  Height = 240;
+  if (Application) Application->FormConstructed(this);
+}
+
+TCustomForm::~TCustomForm() {
+  BeginDestroy();
+  if (window_) window_->hide();
+  activeControl_ = nullptr;
+  capture_ = hovered_ = nullptr;
+  DestroyComponents();
+  window_.reset();
+  if (buffer_) cairo_surface_destroy(buffer_);
+  if (Application) Application->FormDestroyed(this);
+}
+
+const ClassInfo& TCustomForm::StaticPublished() {
+  static const ClassInfo& info = Publish<TCustomForm>("TCustomForm", &TWinControl::StaticPublished(), false)
+      .Enum("BorderStyle", &TCustomForm::BorderStyle,
+            {{"bsNone", 0}, {"bsSingle", 1}, {"bsSizeable", 2}, {"bsDialog", 3}, {"bsToolWindow", 4}, {"bsSizeToolWin", 5}})
+      .Enum("Position", &TCustomForm::Position,
+            {{"poDesigned", 0}, {"poDefault", 1}, {"poDefaultPosOnly", 2}, {"poDefaultSizeOnly", 3}, {"poScreenCenter", 4}})
+      .Enum("WindowState", &TCustomForm::WindowState, {{"wsNormal", 0}, {"wsMinimized", 1}, {"wsMaximized", 2}})
+      .Int("PixelsPerInch", &TCustomForm::PixelsPerInch)
+      .Int("TextHeight", &TCustomForm::TextHeight)
+      .Bool("OldCreateOrder", &TCustomForm::OldCreateOrder)
+      .Property("ClientWidth", [](TCustomForm& f, const DfmValue& v) { f.pendingClientWidth_ = v.AsInt(); })
+      .Property("ClientHeight", [](TCustomForm& f, const DfmValue& v) { f.pendingClientHeight_ = v.AsInt(); })
+      .Ignored("Icon.Data")
+      .Ignored("Scaled")
+      .Ignored("AutoScroll")
+      .Event("OnCreate", &TCustomForm::OnCreate)
+      .Done();
+  return info;
+}
+VCL_PUBLISHED(TCustomForm);
+
+const ClassInfo& TForm::StaticPublished() {
+  static const ClassInfo& info = Publish<TForm>("TForm", &TCustomForm::StaticPublished(), false).Done();
+  return info;
+}
+VCL_PUBLISHED(TForm);
+
+// ---------------------------------------------------------------- size and frame
+
+int TCustomForm::FrameWidth() const { return BorderStyle == TFormBorderStyle::bsNone ? 0 : 3; }
+int TCustomForm::ClientWidth() const { return Width - 2 * FrameWidth(); }
+int TCustomForm::ClientHeight() const { return Height - 2 * FrameWidth() - (hasCaption_ ? kCaptionHeight : 0); }
+
+void TCustomForm::SetClientSize(int width, int height) {
+  Width = width + 2 * FrameWidth();
+  Height = height + 2 * FrameWidth() + (hasCaption_ ? kCaptionHeight : 0);
+  if (window_) {
+    TRect buffer = BufferRect(ClientRect());
+    window_->setBounds(Left, Top, Inset() ? Width : buffer.w, Inset() ? Height : buffer.h);
+    if (buffer_) {
+      cairo_surface_destroy(buffer_);
+      buffer_ = nullptr;
+    }
+    InvalidateRect(ClientRect());
+  }
+}
+
+void TCustomForm::RemoveCaption() {
+  if (!hasCaption_) return;
+  HandleNeeded();
+  hasCaption_ = false;
+  Height -= kCaptionHeight;
+  SetClientSize(ClientWidth(), ClientHeight());
+}
+
+// Borderless windows carry our own frame; decorated ones get theirs from the window manager.
+int TCustomForm::Inset() const { return hasCaption_ ? 0 : FrameWidth(); }
+
+TRect TCustomForm::BufferRect(TRect area) const { return {area.x + Inset(), area.y + Inset(), area.w, area.h}; }
+
+sys::WindowOptions TCustomForm::WindowOptions() const {
+  sys::WindowOptions o;
+  TCustomForm* main = Application ? Application->MainForm() : nullptr;
+  bool isMain = !main || main == this;
+  o.title = isMain && Application ? Application->Title : Caption;
+  o.x = Left;
+  o.y = Top;
+  o.width = Inset() ? Width : ClientWidth();
+  o.height = Inset() ? Height : ClientHeight();
+  o.decorated = hasCaption_;
+  o.skipTaskbar = !isMain;
+  if (!isMain && main->SystemWindow()) o.transientFor = main->SystemWindow()->id();
+  return o;
+}
+
+void TCustomForm::HandleNeeded() {
+  if (window_ || !Application) return;
+  window_ = Application->System().createWindow(WindowOptions());
+  if (!window_) throw Exception("Impossible de créer la fenêtre");
+}
+
+// ---------------------------------------------------------------- reading
+
+void TCustomForm::CreateFromResource(const std::string& className) {
+  std::string name = className;
+  for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+  auto text = FindResource(name);
+  if (!text) throw EResNotFound("Ressource " + className + " non trouvée");
+  ReadFormDefinition(*this, name, className, *text);
+  if (Application) ApplyScaling(Application->System().screen().pixelsPerInch);
+  if (pendingClientWidth_ >= 0 || pendingClientHeight_ >= 0)
+    SetClientSize(pendingClientWidth_ >= 0 ? pendingClientWidth_ : ClientWidth(),
+                  pendingClientHeight_ >= 0 ? pendingClientHeight_ : ClientHeight());
+  pendingClientWidth_ = pendingClientHeight_ = -1;
+  DoCreate();
+}
+
+void TCustomForm::DoCreate() {
+  if (!OnCreate) return;
+  try {
+    OnCreate(this);
+  } catch (...) {
+    if (Application) Application->HandleCurrentException();
+  }
+}
+
+bool TCustomForm::BindField(const std::string& name, TComponent* component) {
+  auto it = fields_.find(name);
+  if (it == fields_.end()) return true;  // a component without a field of its own
+  return it->second(component);
+}
+
+const TNotifyEvent* TCustomForm::FindMethod(const std::string& name) const {
+  auto it = methods_.find(name);
+  return it == methods_.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+// Positions, sizes and own fonts follow the text height of the form's font.
+void scaleControl(TControl& c, int m, int d) {
+  c.Left = MulDiv(c.Left, m, d);
+  c.Top = MulDiv(c.Top, m, d);
+  c.Width = MulDiv(c.Width, m, d);
+  c.Height = MulDiv(c.Height, m, d);
+  if (!c.ParentFont) c.Font.Height = MulDiv(c.Font.Height, m, d);
+  else c.ParentFontChanged();
+  if (auto* w = dynamic_cast<TWinControl*>(&c))
+    for (TControl* child : w->Controls()) scaleControl(*child, m, d);
+}
+
+}  // namespace
+
+void TCustomForm::ApplyScaling(int screenPpi) {
+  if (screenPpi == PixelsPerInch || PixelsPerInch <= 0) return;
+  Font.Height = MulDiv(Font.Height, screenPpi, PixelsPerInch);
+  // The stored text height grows with the font's height.
+  int newTextHeight = MulDiv(TextHeight, screenPpi, PixelsPerInch);
+  PixelsPerInch = screenPpi;
+  if (newTextHeight == TextHeight) return;
+  int m = newTextHeight, d = TextHeight;
+  TextHeight = newTextHeight;
+  Left = MulDiv(Left, m, d);
+  Top = MulDiv(Top, m, d);
+  if (pendingClientWidth_ >= 0) pendingClientWidth_ = MulDiv(pendingClientWidth_, m, d);
+  if (pendingClientHeight_ >= 0) pendingClientHeight_ = MulDiv(pendingClientHeight_, m, d);
+  for (TControl* child : Controls()) scaleControl(*child, m, d);
+}
+
+// ---------------------------------------------------------------- showing and closing
+
+void TCustomForm::PlaceAtFirstShowing() {
+  if (!Application) return;
+  sys::Screen screen = Application->System().screen();
+  if (WindowState == TWindowState::wsMaximized) {
+    Left = Top = 0;
+    SetClientSize(screen.width - 2 * FrameWidth(), screen.height - 2 * FrameWidth());
+    return;
+  }
+  if (Position == TPosition::poScreenCenter) {
+    Left = std::max(0, (screen.width - Width) / 2);
+    Top = std::max(0, (screen.height - Height) / 2);
+  }
+}
+
+void TCustomForm::Show() {
+  HandleNeeded();
+  if (!shownBefore_) {
+    PlaceAtFirstShowing();
+    Position = TPosition::poDesigned;  // later showings keep the place
+    shownBefore_ = true;
+  }
+  TRect buffer = BufferRect(ClientRect());
+  window_->setBounds(Left, Top, Inset() ? Width : buffer.w, Inset() ? Height : buffer.h);
+  Visible = true;
+  window_->show();
+  window_->raise();
+  InvalidateRect({-Inset(), -Inset(), Width, Height});
+  Activate();
+}
+
+void TCustomForm::Hide() {
+  if (!Visible) return;
+  UpdateHover(nullptr);
+  Visible = false;
+  if (window_) window_->hide();
+  if (Application && Application->ActiveForm() == this) Application->SetActiveForm(nullptr);
+}
+
+void TCustomForm::DoClose(TCloseAction&) {}
+
+void TCustomForm::Close() {
+  if (modal_) {
+    ModalResult = mrCancel;
+    return;
+  }
+  TCloseAction action = TCloseAction::caHide;
+  DoClose(action);
+  if (action == TCloseAction::caNone) return;
+  if (Application && Application->MainForm() == this) Application->Terminate();
+  else Hide();
+}
+
+TModalResult TCustomForm::ShowModal() {
+  if (Visible || !Enabled || modal_) throw EInvalidOperation("Impossible de rendre modale une fenêtre visible");
+  for (TCustomForm* form : Application->Forms()) form->SetCapture(nullptr);
+  std::vector<TCustomForm*> disabled;
+  for (TCustomForm* form : Application->Forms())
+    if (form != this && form->Visible && form->Enabled) {
+      form->SetEnabled(false);
+      disabled.push_back(form);
+    }
+  TCustomForm* previous = Application->ActiveForm();
+  modal_ = true;
+  struct Restore {
+    TCustomForm& form;
+    std::vector<TCustomForm*>& disabled;
+    TCustomForm* previous;
+    ~Restore() {
+      bool wasActive = Application->ActiveForm() == &form;
+      form.Hide();
+      form.modal_ = false;
+      for (TCustomForm* f : disabled) f->SetEnabled(true);
+      if ((wasActive || !Application->ActiveForm()) && previous && previous != &form && previous->Visible)
+        previous->Activate();
+    }
+  } restore{*this, disabled, previous};
+  Show();
+  ModalResult = mrNone;
+  // Close answers Cancel; a quit message ends the showing with Cancel too.
+  if (!Application->RunLoopUntil([this] { return ModalResult != mrNone; })) ModalResult = mrCancel;
+  return ModalResult;
+}
+
+void TCustomForm::SetEnabled(bool enabled) {
+  if (Enabled == enabled) return;
+  Enabled = enabled;
+  if (!enabled) {
+    UpdateHover(nullptr);
+    capture_ = nullptr;
+    buttonsDown_ = 0;
+  }
+}
+
+bool TCustomForm::Active() const { return Application && Application->ActiveForm() == this; }
+
+void TCustomForm::Activate() {
+  if (Application) Application->SetActiveForm(this);
+  if (!activeControl_) FocusControl(FindNextControl(nullptr, true, true));
+}
+
+// ---------------------------------------------------------------- focus
+
+std::vector<TWinControl*> TCustomForm::KeyboardOrder() const {
+  std::vector<TWinControl*> order;
+  std::function<void(const TWinControl&)> walk = [&](const TWinControl& parent) {
+    for (TWinControl* child : parent.TabList()) {
+      order.push_back(child);
+      walk(*child);
+    }
+  };
+  walk(*this);
+  return order;
+}
+
+TWinControl* TCustomForm::FindNextControl(TWinControl* from, bool forward, bool tabStopsOnly) const {
+  std::vector<TWinControl*> order = KeyboardOrder();
+  if (order.empty()) return nullptr;
+  auto eligible = [&](TWinControl* c) { return c->CanFocus() && (!tabStopsOnly || c->TabStop); };
+  int n = int(order.size());
+  int start = from ? int(std::find(order.begin(), order.end(), from) - order.begin()) : (forward ? -1 : n);
+  if (start == n && from) start = forward ? -1 : n;
+  for (int step = 1; step <= n; ++step) {
+    int i = ((start + (forward ? step : -step)) % n + n) % n;
+    if (eligible(order[std::size_t(i)])) return order[std::size_t(i)];
+  }
+  return nullptr;
+}
+
+void TCustomForm::SelectNext(TWinControl* from, bool forward, bool tabStopsOnly) {
+  if (TWinControl* next = FindNextControl(from, forward, tabStopsOnly)) FocusControl(next);
+}
+
+void TCustomForm::FocusControl(TWinControl* control) {
+  if (control == activeControl_) return;
+  if (control && !control->CanFocus()) return;
+  TWinControl* old = activeControl_;
+  activeControl_ = control;
+  if (old) old->DoExit();
+  if (control && activeControl_ == control) control->DoEnter();
+}
+
+void TCustomForm::ControlGone(TControl* control) {
+  if (activeControl_ == control) activeControl_ = nullptr;
+  if (capture_ == control) capture_ = nullptr;
+  if (hovered_ == control) hovered_ = nullptr;
+}
+
+// ---------------------------------------------------------------- painting
+
+void TCustomForm::InvalidateRect(TRect area) {
+  TRect whole{0, 0, Inset() ? Width : ClientWidth(), Inset() ? Height : ClientHeight()};
+  dirty_ = dirty_.united(BufferRect(area).intersected(whole));
+}
+
+void TCustomForm::PaintPending() {
+  if (!Visible || !window_ || dirty_.empty()) return;
+  TRect area = dirty_;
+  dirty_ = {};
+  PaintArea(area);
+}
+
+void TCustomForm::PaintNow(TRect area) {
+  if (!Visible || !window_) {
+    InvalidateRect(area);
+    return;
+  }
+  TRect whole{0, 0, Inset() ? Width : ClientWidth(), Inset() ? Height : ClientHeight()};
+  TRect target = BufferRect(area).intersected(whole);
+  if (!target.empty()) PaintArea(target);
+}
+
+namespace {
+
+bool clipEmpty(cairo_t* cr) {
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  return x2 <= x1 || y2 <= y1;
+}
+
+}  // namespace
+
+void TCustomForm::PaintControl(TCanvas& canvas, TControl& control) {
+  cairo_t* cr = canvas.Cairo();
+  cairo_save(cr);
+  cairo_rectangle(cr, control.Left, control.Top, control.Width, control.Height);
+  cairo_clip(cr);
+  if (!clipEmpty(cr)) {
+    cairo_translate(cr, control.Left, control.Top);
+    TCanvas own(cr, control.Width, control.Height);
+    control.Paint(own);
+    if (auto* win = dynamic_cast<TWinControl*>(&control)) {
+      TRect client = win->ClientRect();
+      cairo_rectangle(cr, client.x, client.y, client.w, client.h);
+      cairo_clip(cr);
+      cairo_translate(cr, client.x, client.y);
+      TCanvas inner(cr, client.w, client.h);
+      for (TControl* child : win->Controls())
+        if (!child->Windowed() && child->Visible) PaintControl(inner, *child);
+      for (TControl* child : win->Controls())
+        if (child->Windowed() && child->Visible) PaintControl(inner, *child);
+    }
+  }
+  cairo_restore(cr);
+}
+
+void TCustomForm::DrawFrame(TCanvas& c) {
+  int w = Width, h = Height;
+  // A raised dialog edge: light outside, shadow inside toward the bottom right.
+  c.FillRect({0, 0, w, h}, clBtnFace);
+  c.FillRect({0, 0, w - 1, 1}, cl3DLight);
+  c.FillRect({0, 0, 1, h - 1}, cl3DLight);
+  c.FillRect({0, h - 1, w, 1}, cl3DDkShadow);
+  c.FillRect({w - 1, 0, 1, h}, cl3DDkShadow);
+  c.FillRect({1, 1, w - 3, 1}, clBtnHighlight);
+  c.FillRect({1, 1, 1, h - 3}, clBtnHighlight);
+  c.FillRect({1, h - 2, w - 2, 1}, clBtnShadow);
+  c.FillRect({w - 2, 1, 1, h - 2}, clBtnShadow);
+}
+
+void TCustomForm::PaintArea(TRect area) {
+  int bw = Inset() ? Width : ClientWidth(), bh = Inset() ? Height : ClientHeight();
+  if (buffer_ && (cairo_image_surface_get_width(buffer_) != bw || cairo_image_surface_get_height(buffer_) != bh)) {
+    cairo_surface_destroy(buffer_);
+    buffer_ = nullptr;
+  }
+  if (!buffer_) {
+    buffer_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, bw), std::max(1, bh));
+    area = {0, 0, bw, bh};
+  }
+  cairo_t* cr = cairo_create(buffer_);
+  cairo_rectangle(cr, area.x, area.y, area.w, area.h);
+  cairo_clip(cr);
+  TCanvas whole(cr, bw, bh);
+  if (Inset()) DrawFrame(whole);
+  cairo_translate(cr, Inset(), Inset());
+  cairo_rectangle(cr, 0, 0, ClientWidth(), ClientHeight());
+  cairo_clip(cr);
+  TCanvas client(cr, ClientWidth(), ClientHeight());
+  client.FillRect({0, 0, ClientWidth(), ClientHeight()}, Color);
+  Paint(client);
+  for (TControl* child : Controls())
+    if (!child->Windowed() && child->Visible) PaintControl(client, *child);
+  for (TControl* child : Controls())
+    if (child->Windowed() && child->Visible) PaintControl(client, *child);
+  cairo_destroy(cr);
+  cairo_surface_flush(buffer_);
+  window_->present(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(buffer_)),
+                   cairo_image_surface_get_stride(buffer_), area);
+  ++paintCount_;
+  lastPainted_ = area;
+}
+
+// ---------------------------------------------------------------- input
+
+namespace {
+
+TControl* hitTest(const TWinControl& parent, int x, int y, bool& nowhere) {
+  TRect client = parent.ClientRect();
+  if (!client.contains(x, y)) return const_cast<TWinControl*>(&parent);
+  int cx = x - client.x, cy = y - client.y;
+  const auto& controls = parent.Controls();
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    TControl* c = *it;
+    if (!c->Windowed() || !c->Visible || !c->BoundsRect().contains(cx, cy)) continue;
+    if (!c->TakesMouse() || !c->Enabled) {
+      nowhere = true;
+      return nullptr;
+    }
+    return hitTest(static_cast<TWinControl&>(*c), cx - c->Left, cy - c->Top, nowhere);
+  }
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+    TControl* c = *it;
+    if (!c->Windowed() && c->Visible && c->Enabled && c->TakesMouse() && c->BoundsRect().contains(cx, cy)) return c;
+  }
+  return const_cast<TWinControl*>(&parent);
+}
+
+}  // namespace
+
+TControl* TCustomForm::ControlAtPoint(int x, int y) const {
+  if (!ClientRect().contains(x, y)) return nullptr;
+  bool nowhere = false;
+  TControl* c = hitTest(*this, x, y, nowhere);
+  return nowhere ? nullptr : c;
+}
+
+void TCustomForm::UpdateHover(TControl* now) {
+  if (now == hovered_) return;
+  TControl* old = hovered_;
+  hovered_ = now;
+  if (old) old->MouseLeave();
+  if (hovered_ == now && now) now->MouseEnter();
+  if (window_) {
+    TCursor cursor = TCursor::crDefault;
+    for (TControl* c = hovered_; c && cursor == TCursor::crDefault; c = c->Parent()) cursor = c->Cursor;
+    window_->setCursor(cursor == TCursor::crHandPoint ? sys::Cursor::Hand : sys::Cursor::Arrow);
+  }
+}
+
+void TCustomForm::HandleEvent(const sys::Event& e) {
+  using Kind = sys::Event::Kind;
+  switch (e.kind) {
+    case Kind::MouseMove:
+    case Kind::MouseDown:
+    case Kind::MouseUp:
+      if (Enabled && Visible) HandleMouse(e, e.x - Inset(), e.y - Inset());
+      break;
+    case Kind::MouseLeftWindow:
+      if (Enabled) UpdateHover(nullptr);
+      break;
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+      if (Enabled && Visible) HandleKey(e);
+      break;
+    case Kind::CloseRequested:
+      if (Enabled && Visible) Close();
+      break;
+    case Kind::Exposed:
+      InvalidateRect({-Inset(), -Inset(), Width, Height});
+      break;
+    default:
+      break;
+  }
+}
+
+void TCustomForm::HandleMouse(const sys::Event& e, int x, int y) {
+  using Kind = sys::Event::Kind;
+  TControl* under = ControlAtPoint(x, y);
+  auto local = [&](TControl* c, int& lx, int& ly) {
+    TRect r = c->FormRect();
+    lx = x - r.x;
+    ly = y - r.y;
+  };
+  TMouseButton button = e.button == sys::MouseButton::Left    ? TMouseButton::mbLeft
+                        : e.button == sys::MouseButton::Right ? TMouseButton::mbRight
+                                                              : TMouseButton::mbMiddle;
+  int lx = 0, ly = 0;
+  if (e.kind == Kind::MouseMove) {
+    UpdateHover(under);
+    if (TControl* target = capture_ ? capture_ : under) {
+      local(target, lx, ly);
+      target->MouseMove(e.mods, lx, ly);
+    }
+  } else if (e.kind == Kind::MouseDown) {
+    if (!Active()) Activate();
+    UpdateHover(under);
+    ++buttonsDown_;
+    if (!under) return;
+    capture_ = under;
+    local(under, lx, ly);
+    under->MouseDown(button, e.mods, lx, ly, e.clicks >= 2);
+  } else {
+    TControl* target = capture_ ? capture_ : under;
+    buttonsDown_ = std::max(0, buttonsDown_ - 1);
+    if (buttonsDown_ == 0) capture_ = nullptr;
+    if (!target) return;
+    local(target, lx, ly);
+    target->MouseUp(button, e.mods, lx, ly);
+    if (button == TMouseButton::mbRight && target == under) ContextMenuRequest(under, x, y);
+  }
+}
+
+void TCustomForm::ContextMenuRequest(TControl* target, int x, int y) {
+  for (TControl* c = target; c; c = c->Parent())
+    if (c->PopupMenu) {
+      if (c->PopupMenu->AutoPopup) c->PopupMenu->Popup(Left + Inset() + x, Top + Inset() + y);
+      return;
+    }
+}
+
+void TCustomForm::HandleKey(const sys::Event& e) {
+  using sys::Key;
+  if (!Active()) Activate();
+  if (e.kind == sys::Event::Kind::KeyUp) {
+    if (activeControl_) activeControl_->KeyUp(e.key, e.ch, e.mods);
+    return;
+  }
+  if (e.mods.alt && e.key == Key::F4) {
+    if (!e.repeat) Close();
+    return;
+  }
+  if (e.key == Key::ContextMenu || (e.mods.shift && e.key == Key::F10)) {
+    ContextMenuRequest(activeControl_ ? static_cast<TControl*>(activeControl_) : this, 0, 0);
+    return;
+  }
+  if (e.key == Key::Tab && !e.mods.ctrl && !e.mods.alt) {
+    SelectNext(activeControl_, !e.mods.shift, true);
+    return;
+  }
+  if (activeControl_ && activeControl_->KeyDown(e.key, e.ch, e.mods, e.repeat)) return;
+  bool arrow = e.key == Key::Left || e.key == Key::Right || e.key == Key::Up || e.key == Key::Down;
+  if (arrow && activeControl_ && activeControl_->Parent()) {
+    std::vector<TWinControl*> siblings = activeControl_->Parent()->TabList();
+    bool forward = e.key == Key::Right || e.key == Key::Down;
+    int n = int(siblings.size());
+    int at = int(std::find(siblings.begin(), siblings.end(), activeControl_) - siblings.begin());
+    for (int step = 1; step <= n; ++step) {
+      TWinControl* c = siblings[std::size_t(((at + (forward ? step : -step)) % n + n) % n)];
+      if (c->CanFocus()) {
+        FocusControl(c);
+        break;
+      }
+    }
+    return;
+  }
+  std::vector<TWinControl*> order = KeyboardOrder();
+  for (TWinControl* c : order)
+    if (c->Showing() && c->EnabledChain() && c->DialogKey(e.key, e.mods)) return;
+  if (e.key == Key::Character)
+    for (TWinControl* c : order)
+      if (c->Showing() && c->EnabledChain() && c->DialogChar(e.ch)) return;
+}
+
+}  // namespace vcl

@@ -1,0 +1,151 @@
+// Forms: top-level windows read from their form definitions. A form owns the system window, its
+// back buffer, the keyboard focus and the mouse capture of its controls.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/vcl/controls.h"
+
+namespace vcl {
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+                       mrYes = 6, mrNo = 7;
+
+class TCustomForm : public TWinControl {
+ public:
+  explicit TCustomForm(TComponent* owner);
+  ~TCustomForm() override;
+  VCL_DECLARE_PUBLISHED();
+
+  // Height of a title bar on this system, which removing the caption takes off the window.
+  static constexpr int kCaptionHeight = 18;
+
+  TFormBorderStyle BorderStyle = TFormBorderStyle::bsSizeable;
+  TPosition Position = TPosition::poDesigned;
+  TWindowState WindowState = TWindowState::wsNormal;
+  int PixelsPerInch = 96;
+  int TextHeight = 13;
+  bool OldCreateOrder = false;
+  TNotifyEvent OnCreate;
+  TModalResult ModalResult = mrNone;
+
+  // --- size: Width and Height are the outer size, frame and any title bar included
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientSize(int width, int height);
+  int FrameWidth() const;
+  bool HasCaption() const { return hasCaption_; }
+  // Takes the title bar away, keeping the frame; the window loses the caption's height.
+  void RemoveCaption();
+  TRect ClientRect() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
+
+  // --- showing and closing
+  void Show();
+  void Hide();
+  // The system close command: a modal form answers Cancel, the main form ends the program,
+  // any other form hides.
+  void Close();
+  TModalResult ShowModal();
+  bool IsModal() const { return modal_; }
+  void SetEnabled(bool enabled);
+  bool Active() const;
+  void Activate();
+
+  // --- focus and keyboard order
+  TWinControl* ActiveControl() const { return activeControl_; }
+  void FocusControl(TWinControl* control);
+  // The next (or previous) control after `from` in the form's keyboard order that can take the
+  // focus, tab stops only when `tabStopsOnly`; wraps around.
+  TWinControl* FindNextControl(TWinControl* from, bool forward, bool tabStopsOnly) const;
+  void SelectNext(TWinControl* from, bool forward, bool tabStopsOnly);
+  std::vector<TWinControl*> KeyboardOrder() const;
+
+  // --- mouse
+  void SetCapture(TControl* control) { capture_ = control; }
+  TControl* Capture() const { return capture_; }
+  // The control that mouse input at (x, y) of the client area goes to, or null ("nowhere").
+  TControl* ControlAtPoint(int x, int y) const;
+  TControl* Hovered() const { return hovered_; }
+
+  // --- painting: Invalidate marks, the idle loop paints once; PaintNow paints at once
+  void InvalidateRect(TRect clientArea);
+  void PaintNow(TRect clientArea);
+  bool NeedsPaint() const { return !dirty_.empty(); }
+  void PaintPending();
+  int PaintCount() const { return paintCount_; }
+  TRect LastPainted() const { return lastPainted_; }
+
+  // --- system window
+  sys::Window* SystemWindow() const { return window_.get(); }
+  void HandleNeeded();
+  void HandleEvent(const sys::Event& event);
+  // Options for the system window; message boxes ask for native decorations.
+  virtual sys::WindowOptions WindowOptions() const;
+
+  // Called by controls that go away while the form still points at them.
+  void ControlGone(TControl* control);
+
+  // --- reading the form definition
+  bool BindField(const std::string& name, TComponent* component);
+  const TNotifyEvent* FindMethod(const std::string& name) const;
+
+ protected:
+  // Reads the form definition named after the class (upper case), scales the form, sets its client
+  // size, and with OldCreateOrder runs OnCreate; errors of OnCreate go to the default handler.
+  void CreateFromResource(const std::string& className);
+  template <class T>
+  void Field(const std::string& name, T*& field) {
+    fields_[name] = [&field](TComponent* c) {
+      field = dynamic_cast<T*>(c);
+      return field != nullptr;
+    };
+  }
+  void Method(const std::string& name, TNotifyEvent handler) { methods_[name] = std::move(handler); }
+  virtual void DoClose(TCloseAction& action);
+
+ private:
+  void ApplyScaling(int screenPpi);
+  void PlaceAtFirstShowing();
+  void PaintArea(TRect clientArea);
+  void PaintControl(TCanvas& canvas, TControl& control);
+  void DrawFrame(TCanvas& canvas);
+  TRect BufferRect(TRect clientArea) const;
+  int Inset() const;
+  void HandleMouse(const sys::Event& event, int x, int y);
+  void HandleKey(const sys::Event& event);
+  void UpdateHover(TControl* now);
+  void ContextMenuRequest(TControl* target, int x, int y);
+  void DoCreate();
+
+  bool hasCaption_ = true;
+  bool modal_ = false;
+  bool shownBefore_ = false;
+  int pendingClientWidth_ = -1, pendingClientHeight_ = -1;
+  std::unique_ptr<sys::Window> window_;
+  cairo_surface_t* buffer_ = nullptr;
+  TRect dirty_;
+  TRect lastPainted_;
+  int paintCount_ = 0;
+  TWinControl* activeControl_ = nullptr;
+  TControl* capture_ = nullptr;
+  TControl* hovered_ = nullptr;
+  int buttonsDown_ = 0;
+  std::map<std::string, std::function<bool(TComponent*)>> fields_;
+  std::map<std::string, TNotifyEvent> methods_;
+};
+
+class TForm : public TCustomForm {
+ public:
+  using TCustomForm::TCustomForm;
+  VCL_DECLARE_PUBLISHED();
+};
+
+}  // namespace vcl

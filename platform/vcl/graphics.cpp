@@ -1,0 +1,309 @@
+#include "platform/vcl/graphics.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "platform/vcl/classes.h"
+
+namespace vcl {
+
+TColor ColorToRGB(TColor color) {
+  if (!(std::uint32_t(color) & 0x80000000u)) return color & 0xFFFFFF;
+  switch (color & 0xFF) {
+    case 0x05: return RGB(255, 255, 255);  // window
+    case 0x08: return RGB(0, 0, 0);        // window text
+    case 0x0D: return RGB(49, 106, 197);   // highlight
+    case 0x0F: return RGB(236, 233, 216);  // button face
+    case 0x10: return RGB(172, 168, 153);  // button shadow
+    case 0x14: return RGB(255, 255, 255);  // button highlight
+    case 0x15: return RGB(113, 111, 100);  // dark shadow
+    case 0x16: return RGB(241, 239, 226);  // light
+    default: return RGB(0, 0, 0);
+  }
+}
+
+std::uint32_t ToPixel(TColor color) {
+  TColor c = ColorToRGB(color);
+  return std::uint32_t(GetRValue(c)) << 16 | std::uint32_t(GetGValue(c)) << 8 | std::uint32_t(GetBValue(c));
+}
+
+bool IdentToColor(const std::string& name, TColor& color) {
+  static const std::map<std::string, TColor> names = {
+      {"clBlack", clBlack}, {"clMaroon", clMaroon}, {"clGreen", clGreen}, {"clNavy", clNavy},
+      {"clGray", clGray}, {"clLime", clLime}, {"clWhite", clWhite}, {"clWindowText", clWindowText},
+      {"clBtnFace", clBtnFace}, {"clBtnShadow", clBtnShadow}, {"clBtnHighlight", clBtnHighlight},
+      {"clWindow", clWindow}, {"clHighlight", clHighlight}, {"clNone", clNone},
+      {"clOlive", 0x008080}, {"clPurple", 0x800080}, {"clTeal", 0x808000}, {"clSilver", 0xC0C0C0},
+      {"clRed", 0x0000FF}, {"clYellow", 0x00FFFF}, {"clBlue", 0xFF0000}, {"clFuchsia", 0xFF00FF},
+      {"clAqua", 0xFFFF00}};
+  auto it = names.find(name);
+  if (it == names.end()) return false;
+  color = it->second;
+  return true;
+}
+
+int TFont::Size() const { return -MulDiv(Height, 72, PixelsPerInch); }
+void TFont::SetSize(int points) { Height = -MulDiv(points, PixelsPerInch, 72); }
+
+// ---------------------------------------------------------------- text engine
+
+namespace {
+
+class TextEngine {
+ public:
+  static TextEngine& get() {
+    static TextEngine engine;
+    return engine;
+  }
+
+  // A layout for the text in the font; built once for each combination and kept.
+  PangoLayout* layout(const std::string& text, const TFont& font, int wrapWidth, TAlignment alignment) {
+    std::string key = fontKey(font) + '\x1f' + std::to_string(wrapWidth) + '\x1f' +
+                      std::to_string(int(alignment)) + '\x1f' + text;
+    if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+    if (layouts_.size() > 1024) clear();
+    PangoLayout* layout = pango_layout_new(context_);
+    pango_layout_set_font_description(layout, description(font));
+    pango_layout_set_text(layout, text.c_str(), int(text.size()));
+    if (font.Style & (fsUnderline | fsStrikeOut)) {
+      PangoAttrList* attrs = pango_attr_list_new();
+      if (font.Style & fsUnderline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+      if (font.Style & fsStrikeOut) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+      pango_layout_set_attributes(layout, attrs);
+      pango_attr_list_unref(attrs);
+    }
+    if (wrapWidth > 0) {
+      pango_layout_set_width(layout, wrapWidth * PANGO_SCALE);
+      pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    }
+    pango_layout_set_alignment(layout, alignment == TAlignment::taCenter        ? PANGO_ALIGN_CENTER
+                                       : alignment == TAlignment::taRightJustify ? PANGO_ALIGN_RIGHT
+                                                                                 : PANGO_ALIGN_LEFT);
+    layouts_[key] = layout;
+    return layout;
+  }
+
+  std::string family(const TFont& font) {
+    PangoFont* loaded = pango_font_map_load_font(map_, context_, description(font));
+    if (!loaded) return {};
+    PangoFontDescription* d = pango_font_describe(loaded);
+    std::string name = pango_font_description_get_family(d) ? pango_font_description_get_family(d) : "";
+    pango_font_description_free(d);
+    g_object_unref(loaded);
+    return name;
+  }
+
+ private:
+  TextEngine() {
+    map_ = pango_cairo_font_map_get_default();
+    context_ = pango_font_map_create_context(map_);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    pango_cairo_context_set_font_options(context_, options);
+    cairo_font_options_destroy(options);
+  }
+  ~TextEngine() {
+    clear();
+    for (auto& [key, d] : descriptions_) pango_font_description_free(d);
+    g_object_unref(context_);
+  }
+
+  void clear() {
+    for (auto& [key, layout] : layouts_) g_object_unref(layout);
+    layouts_.clear();
+  }
+
+  static std::string fontKey(const TFont& font) {
+    return font.Name + '\x1f' + std::to_string(font.Height) + '\x1f' + std::to_string(font.Style);
+  }
+
+  PangoFontDescription* description(const TFont& font) {
+    std::string key = fontKey(font);
+    if (auto it = descriptions_.find(key); it != descriptions_.end()) return it->second;
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, font.Name.c_str());
+    int pixels = font.Height < 0 ? -font.Height : std::max(1, font.Height * 3 / 4);
+    pango_font_description_set_absolute_size(d, std::max(1, pixels) * PANGO_SCALE);
+    pango_font_description_set_weight(d, font.Style & fsBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(d, font.Style & fsItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    descriptions_[key] = d;
+    return d;
+  }
+
+  PangoFontMap* map_;
+  PangoContext* context_;
+  std::unordered_map<std::string, PangoFontDescription*> descriptions_;
+  std::unordered_map<std::string, PangoLayout*> layouts_;
+};
+
+void setColor(cairo_t* cr, TColor color) {
+  TColor c = ColorToRGB(color);
+  cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+}
+
+TSize logicalSize(PangoLayout* layout) {
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  return {logical.width, logical.height};
+}
+
+}  // namespace
+
+std::string FontFamilyFor(const TFont& font) { return TextEngine::get().family(font); }
+
+// ---------------------------------------------------------------- bitmaps
+
+TBitmap::TBitmap(int width, int height)
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)), width_(width), height_(height) {}
+
+TBitmap::~TBitmap() {
+  if (surface_) cairo_surface_destroy(surface_);
+}
+
+std::uint32_t TBitmap::Pixel(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  cairo_surface_flush(surface_);
+  auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
+  return data[y * (cairo_image_surface_get_stride(surface_) / 4) + x] & 0xFFFFFF;
+}
+
+void TBitmap::SetPixel(int x, int y, std::uint32_t rgb) {
+  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  cairo_surface_flush(surface_);
+  auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_));
+  data[y * (cairo_image_surface_get_stride(surface_) / 4) + x] = 0xFF000000u | rgb;
+  cairo_surface_mark_dirty(surface_);
+}
+
+// ---------------------------------------------------------------- canvas
+
+TCanvas::TCanvas(cairo_t* cr, int width, int height) : cr_(cr), width_(width), height_(height) {}
+
+void TCanvas::FillRect(const TRect& r, TColor color) {
+  if (r.empty()) return;
+  setColor(cr_, color);
+  cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
+  cairo_fill(cr_);
+}
+
+void TCanvas::Pixel(int x, int y, TColor color) { FillRect({x, y, 1, 1}, color); }
+
+void TCanvas::Line(int x0, int y0, int x1, int y1, TColor color) {
+  if (y0 == y1) {
+    if (x1 > x0) FillRect({x0, y0, x1 - x0, 1}, color);
+    else if (x1 < x0) FillRect({x1 + 1, y0, x0 - x1, 1}, color);
+  } else if (x0 == x1) {
+    if (y1 > y0) FillRect({x0, y0, 1, y1 - y0}, color);
+    else FillRect({x0, y1 + 1, 1, y0 - y1}, color);
+  } else {
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+      Pixel(x0, y0, color);
+      int e2 = 2 * err;
+      if (e2 >= dy) { err += dy; x0 += sx; }
+      if (e2 <= dx) { err += dx; y0 += sy; }
+    }
+  }
+}
+
+void TCanvas::FrameRect(const TRect& r, TColor color) {
+  if (r.empty()) return;
+  FillRect({r.x, r.y, r.w, 1}, color);
+  FillRect({r.x, r.y + r.h - 1, r.w, 1}, color);
+  FillRect({r.x, r.y, 1, r.h}, color);
+  FillRect({r.x + r.w - 1, r.y, 1, r.h}, color);
+}
+
+void TCanvas::Polygon(const std::vector<std::pair<double, double>>& points, TColor color) {
+  if (points.size() < 3) return;
+  cairo_save(cr_);
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+  setColor(cr_, color);
+  cairo_move_to(cr_, points[0].first, points[0].second);
+  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].first, points[i].second);
+  cairo_close_path(cr_);
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+}
+
+TSize TCanvas::TextExtent(const std::string& text, const TFont& font) const {
+  return logicalSize(TextEngine::get().layout(text, font, 0, TAlignment::taLeftJustify));
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) {
+  TextOut(x, y, text, font, font.Color);
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text, const TFont& font, TColor color) {
+  PangoLayout* layout = TextEngine::get().layout(text, font, 0, TAlignment::taLeftJustify);
+  setColor(cr_, color);
+  cairo_move_to(cr_, x, y);
+  pango_cairo_show_layout(cr_, layout);
+}
+
+int TCanvas::TextBlockHeight(const std::string& text, const TFont& font, int width, bool wordWrap) const {
+  return logicalSize(TextEngine::get().layout(text, font, wordWrap ? std::max(1, width) : 0,
+                                              TAlignment::taLeftJustify)).cy;
+}
+
+void TCanvas::TextRect(const TRect& r, const std::string& text, const TFont& font, TAlignment alignment,
+                       TTextLayout layoutKind, bool wordWrap) {
+  PangoLayout* layout = TextEngine::get().layout(text, font, wordWrap ? std::max(1, r.w) : 0, alignment);
+  TSize size = logicalSize(layout);
+  int x = r.x;
+  if (!wordWrap) {
+    if (alignment == TAlignment::taCenter) x = r.x + (r.w - size.cx) / 2;
+    if (alignment == TAlignment::taRightJustify) x = r.x + r.w - size.cx;
+  }
+  int y = r.y;
+  if (layoutKind == TTextLayout::tlCenter) y = r.y + (r.h - size.cy) / 2;
+  if (layoutKind == TTextLayout::tlBottom) y = r.y + r.h - size.cy;
+  cairo_save(cr_);
+  cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
+  cairo_clip(cr_);
+  setColor(cr_, font.Color);
+  cairo_move_to(cr_, x, y);
+  pango_cairo_show_layout(cr_, layout);
+  cairo_restore(cr_);
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+  if (bitmap.Empty()) return;
+  cairo_save(cr_);
+  cairo_set_source_surface(cr_, bitmap.Surface(), x, y);
+  cairo_rectangle(cr_, x, y, bitmap.Width(), bitmap.Height());
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+}
+
+void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap, std::uint32_t transparentRgb) {
+  if (bitmap.Empty()) return;
+  int w = bitmap.Width(), h = bitmap.Height();
+  cairo_surface_t* masked = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_flush(bitmap.Surface());
+  auto* src = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(bitmap.Surface()));
+  auto* dst = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(masked));
+  int srcStride = cairo_image_surface_get_stride(bitmap.Surface()) / 4;
+  int dstStride = cairo_image_surface_get_stride(masked) / 4;
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) {
+      std::uint32_t rgb = src[row * srcStride + col] & 0xFFFFFF;
+      dst[row * dstStride + col] = rgb == transparentRgb ? 0 : 0xFF000000u | rgb;
+    }
+  cairo_surface_mark_dirty(masked);
+  cairo_save(cr_);
+  cairo_set_source_surface(cr_, masked, x, y);
+  cairo_rectangle(cr_, x, y, w, h);
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+  cairo_surface_destroy(masked);
+}
+
+}  // namespace vcl

@@ -58,3 +58,67 @@ TEST(TheEnd, ReleasesTheAboutWindowBeforeTheMainWindowAndTellsTheHelpSystem) {
   ASSERT_FALSE(system.helpRequests.empty());
   EXPECT_EQ(system.helpRequests.back(), (sys::HeadlessSystem::HelpRequest{" ", "HELP_QUIT", 0}));
 }
+
+struct Scaling {
+  int pixelsPerInch, clientWidth, clientHeight, chartLeft, radioFontHeight;
+};
+
+class MainWindowScaling : public ::testing::TestWithParam<Scaling> {};
+
+TEST_P(MainWindowScaling, FollowsTheTextHeightOfTheWindowsFont) {
+  const Scaling& s = GetParam();
+  HeadlessProgram program({2560, 1600, s.pixelsPerInch});
+  EXPECT_EQ(Form1->ClientWidth(), s.clientWidth);
+  EXPECT_EQ(Form1->ClientHeight(), s.clientHeight);
+  EXPECT_EQ(Form1->Chart1->Left, s.chartLeft);
+  EXPECT_EQ(Form1->RadioButton1->Font.Height, s.radioFontHeight);
+}
+
+// Text height 13 becomes 16 at 120 ppi and 20 at 144 ppi; everything follows by that ratio.
+INSTANTIATE_TEST_SUITE_P(Screens, MainWindowScaling,
+                         ::testing::Values(Scaling{96, 792, 566, 424, -16}, Scaling{120, 975, 697, 522, -20},
+                                           Scaling{144, 1218, 871, 652, -25}));
+
+TEST(ShowCommand, MaximisedShowsTheMainWindowMaximised) {
+  HeadlessProgram program({1280, 1024, 96}, sys::ShowCommand::Maximized);
+  EXPECT_EQ(Form1->WindowState, vcl::TWindowState::wsMaximized);
+  EXPECT_TRUE(Form1->Visible);
+}
+
+TEST(ShowCommand, MinimisedShowsOnlyTheTaskBarEntryUntilRestored) {
+  HeadlessProgram program({1280, 1024, 96}, sys::ShowCommand::Minimized);
+  EXPECT_FALSE(Form1->Visible);
+  EXPECT_TRUE(program.window(*Form1).minimized);
+  program.system.inject({.kind = sys::Event::Kind::Restore});
+  program.process();
+  EXPECT_TRUE(Form1->Visible);
+  EXPECT_EQ(Form1->WindowState, vcl::TWindowState::wsNormal);
+  EXPECT_EQ(program.window(*Form1).options.x, (1280 - 798) / 2);
+  EXPECT_EQ(program.window(*Form1).options.y, (1024 - 572) / 2);
+}
+
+TEST(TheEnd, TheSystemCloseCommandOnTheMainWindowEndsTheLoop) {
+  HeadlessProgram program;
+  program.system.inject({.kind = sys::Event::Kind::CloseRequested, .window = Form1->SystemWindow()->id()});
+  program.process();
+  EXPECT_TRUE(program.application->Terminated());
+}
+
+TEST(TheEnd, AltF4OnTheMainWindowEndsTheLoopWithoutAQuestion) {
+  HeadlessProgram program;
+  program.keyDown(sys::Key::F4, {.alt = true});
+  EXPECT_TRUE(program.application->Terminated());
+  EXPECT_FALSE(ProposForm->Visible);
+}
+
+TEST(TheEnd, TheSessionEndingEndsTheProgramWithCodeZero) {
+  sys::HeadlessSystem system;
+  bool sawMainWindow = false;
+  system.whenIdle = [&] {
+    sawMainWindow = Form1 && Form1->Visible;
+    system.whenIdle = nullptr;
+    system.inject({.kind = sys::Event::Kind::EndSession});
+  };
+  EXPECT_EQ(RunProgram(system), 0);
+  EXPECT_TRUE(sawMainWindow);
+}

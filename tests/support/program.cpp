@@ -4,7 +4,8 @@ namespace testing_support {
 
 using sys::Event;
 
-HeadlessProgram::HeadlessProgram(sys::Screen screen) : system(screen) {
+HeadlessProgram::HeadlessProgram(sys::Screen screen, sys::ShowCommand showCommand) : system(screen) {
+  system.setShowCommand(showCommand);
   application = std::make_unique<vcl::TApplication>(system);
   application->Initialize();
   application->HelpFile = " ";

@@ -16,7 +16,8 @@ class HeadlessProgram {
  public:
   // Start-up as the program does it, up to and including the first showing of the main window;
   // the loop is then driven by the test.
-  explicit HeadlessProgram(sys::Screen screen = {1280, 1024, 96});
+  explicit HeadlessProgram(sys::Screen screen = {1280, 1024, 96},
+                           sys::ShowCommand showCommand = sys::ShowCommand::Normal);
   ~HeadlessProgram();
 
   sys::HeadlessSystem system;

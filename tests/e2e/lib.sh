@@ -1,0 +1,62 @@
+# Shared helpers of the end-to-end tests: a private X server and the program on it.
+# Usage: source lib.sh; start_xserver :NN; start_program BINARY; ... ; the trap cleans up.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+start_xserver() {
+  export DISPLAY="$1"
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  trap cleanup EXIT
+  for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "Xvfb did not start on $DISPLAY"
+}
+
+cleanup() {
+  [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  return 0
+}
+
+start_program() {
+  "$1" &
+  PROGRAM_PID=$!
+  for _ in $(seq 100); do
+    WINDOW=$(xdotool search --name '^TROMALIX 1\.0$' 2>/dev/null | head -n 1)
+    [ -n "$WINDOW" ] && xwininfo -id "$WINDOW" | grep -q 'IsViewable' && sleep 0.3 && return 0
+    sleep 0.1
+  done
+  fail "the main window did not appear"
+}
+
+# Waits up to five seconds for the program to end; sets EXIT_CODE ("running" if it did not end).
+wait_for_exit() {
+  EXIT_CODE=0
+  for _ in $(seq 50); do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+    EXIT_CODE=running
+    return
+  fi
+  wait "$PROGRAM_PID" || EXIT_CODE=$?
+  PROGRAM_PID=""
+}
+
+# Window geometry as "x y width height".
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+# The colour of one screen pixel as rrggbb.
+screen_pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}' | tr -d '#' | tr 'A-F' 'a-f'
+}

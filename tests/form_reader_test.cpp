@@ -1,0 +1,132 @@
+// The form reader: components by class name, properties by name, events wired to methods by name,
+// and an error naming the resource, the line and the name for anything it does not know.
+#include <gtest/gtest.h>
+
+#include "platform/components/xptheme.h"
+#include "platform/system/headless/headless_system.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/form_reader.h"
+#include "platform/vcl/label.h"
+#include "tests/support/program.h"
+
+namespace {
+
+using namespace vcl;
+
+class TScratchForm : public TForm {
+ public:
+  explicit TScratchForm(TComponent* owner) : TForm(owner) {
+    Field("Label1", Label1);
+    Method("KnownClick", [this](TObject*) { ++clicks; });
+  }
+  void Read(const std::string& text) { ReadFormDefinition(*this, "TSCRATCH", "TScratchForm", text); }
+  TLabel* Label1 = nullptr;
+  int clicks = 0;
+};
+
+class FormReader : public ::testing::Test {
+ protected:
+  sys::HeadlessSystem system;
+  TApplication application{system};
+  TScratchForm* form = new TScratchForm(&application);
+
+  std::string ErrorOf(const std::string& text) {
+    try {
+      form->Read(text);
+    } catch (const EReadError& e) {
+      return e.what();
+    }
+    return "no error";
+  }
+};
+
+TEST_F(FormReader, MakesComponentsSetsPropertiesAndWiresEvents) {
+  form->Read(
+      "object Scratch: TScratchForm\n"
+      "  Caption = 'd'#39'abord ' +\n"
+      "    'ensuite'\n"
+      "  object Label1: TLabel\n"
+      "    Left = -3\n"
+      "    Caption = 'Probabilité'\n"
+      "    OnClick = KnownClick\n"
+      "  end\n"
+      "end\n");
+  EXPECT_EQ(form->Caption, "d'abord ensuite");
+  ASSERT_NE(form->Label1, nullptr);
+  EXPECT_EQ(form->Label1->Parent(), form);
+  EXPECT_EQ(form->Label1->Left, -3);
+  EXPECT_EQ(form->Label1->Caption, "Probabilité");
+  form->Label1->Click();
+  EXPECT_EQ(form->clicks, 1);
+}
+
+struct BadDefinition {
+  const char* what;
+  const char* text;
+  const char* message;
+};
+
+void PrintTo(const BadDefinition& d, std::ostream* os) { *os << d.what; }
+
+class FormReaderErrors : public FormReader, public ::testing::WithParamInterface<BadDefinition> {};
+
+TEST_P(FormReaderErrors, NameTheResourceTheLineAndTheName) {
+  EXPECT_EQ(ErrorOf(GetParam().text), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormReaderErrors,
+    ::testing::Values(
+        BadDefinition{"class", "object Scratch: TScratchForm\n  object X: TNoSuchClass\n  end\nend\n",
+                      "TSCRATCH, ligne 2 : classe TNoSuchClass introuvable"},
+        BadDefinition{"property", "object Scratch: TScratchForm\n  object Label1: TLabel\n    Colour = 3\n  end\nend\n",
+                      "TSCRATCH, ligne 3 : propriété 'Colour' inconnue (TLabel)"},
+        BadDefinition{"method", "object Scratch: TScratchForm\n  object Label1: TLabel\n\n    OnClick = Missing\n  end\nend\n",
+                      "TSCRATCH, ligne 4 : méthode 'Missing' introuvable"},
+        BadDefinition{"root class", "object Scratch: TOtherForm\nend\n",
+                      "TSCRATCH, ligne 1 : classe TScratchForm attendue, TOtherForm trouvée"},
+        BadDefinition{"value", "object Scratch: TScratchForm\n  Left = 'left'\nend\n",
+                      "TSCRATCH, ligne 2 : valeur de propriété incorrecte: un entier attendu, une chaîne trouvé pour Left"},
+        BadDefinition{"unterminated", "object Scratch: TScratchForm\n  Caption = 'open\nend\n",
+                      "TSCRATCH, ligne 2 : chaîne non terminée"},
+        BadDefinition{"missing end", "object Scratch: TScratchForm\n  Left = 1\n",
+                      "TSCRATCH, ligne 3 : 'end' attendu"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
+
+TEST(FormCreation, AMissingFormDefinitionNamesTheClass) {
+  sys::HeadlessSystem system;
+  TApplication application(system);
+  struct TMissingForm : TForm {
+    explicit TMissingForm(TComponent* owner) : TForm(owner) { CreateFromResource("TMissingForm"); }
+  };
+  TMissingForm* reference = nullptr;
+  try {
+    application.CreateForm(reference);
+    FAIL() << "created a form without its definition";
+  } catch (const EResNotFound& e) {
+    EXPECT_STREQ(e.what(), "Ressource TMissingForm non trouvée");
+  }
+  EXPECT_EQ(reference, nullptr);
+  EXPECT_EQ(application.MainForm(), nullptr);
+}
+
+TEST(ThemeComponent, ASecondOneOnTheSameWindowBeepsAndIsAbandoned) {
+  testing_support::HeadlessProgram program;
+  int before = int(Form1->Components().size());
+  EXPECT_THROW(components::TXPThemeAPI{Form1}, EAbort);
+  EXPECT_EQ(program.system.beeps, 1);
+  EXPECT_EQ(int(Form1->Components().size()), before);
+}
+
+TEST(ThemeComponent, OneWhoseOwnerIsNotAWindowIsAbandoned) {
+  testing_support::HeadlessProgram program;
+  EXPECT_THROW(components::TXPThemeAPI{program.application.get()}, EAbort);
+  EXPECT_EQ(program.system.beeps, 1);
+}
+
+}  // namespace

@@ -1,7 +1,5 @@
 #include "platform/vcl/forms.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cctype>
 
@@ -29,7 +27,6 @@ TCustomForm::~TCustomForm() {
   capture_ = hovered_ = nullptr;
   DestroyComponents();
   window_.reset();
-  if (buffer_) cairo_surface_destroy(buffer_);
   if (Application) Application->FormDestroyed(this);
 }
 
@@ -72,10 +69,7 @@ void TCustomForm::SetClientSize(int width, int height) {
   if (window_) {
     TRect buffer = BufferRect(ClientRect());
     window_->setBounds(Left, Top, Inset() ? Width : buffer.w, Inset() ? Height : buffer.h);
-    if (buffer_) {
-      cairo_surface_destroy(buffer_);
-      buffer_ = nullptr;
-    }
+    buffer_.reset();
     InvalidateRect(ClientRect());
   }
 }
@@ -355,38 +349,31 @@ void TCustomForm::PaintNow(TRect area) {
   if (!target.empty()) PaintArea(target);
 }
 
-namespace {
-
-bool clipEmpty(cairo_t* cr) {
-  double x1, y1, x2, y2;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  return x2 <= x1 || y2 <= y1;
-}
-
-}  // namespace
-
+// Parent first; then the children drawn on its surface, then its windowed children, each in the
+// order of creation, so later ones lie above earlier ones.
 void TCustomForm::PaintControl(TCanvas& canvas, TControl& control) {
-  cairo_t* cr = canvas.Cairo();
-  cairo_save(cr);
-  cairo_rectangle(cr, control.Left, control.Top, control.Width, control.Height);
-  cairo_clip(cr);
-  if (!clipEmpty(cr)) {
-    cairo_translate(cr, control.Left, control.Top);
-    TCanvas own(cr, control.Width, control.Height);
+  canvas.Save();
+  canvas.Clip(control.BoundsRect());
+  if (!canvas.ClipEmpty()) {
+    canvas.Translate(control.Left, control.Top);
+    TCanvas own(canvas.Cairo(), control.Width, control.Height);
     control.Paint(own);
     if (auto* win = dynamic_cast<TWinControl*>(&control)) {
       TRect client = win->ClientRect();
-      cairo_rectangle(cr, client.x, client.y, client.w, client.h);
-      cairo_clip(cr);
-      cairo_translate(cr, client.x, client.y);
-      TCanvas inner(cr, client.w, client.h);
-      for (TControl* child : win->Controls())
-        if (!child->Windowed() && child->Visible) PaintControl(inner, *child);
-      for (TControl* child : win->Controls())
-        if (child->Windowed() && child->Visible) PaintControl(inner, *child);
+      canvas.Clip(client);
+      canvas.Translate(client.x, client.y);
+      TCanvas inner(canvas.Cairo(), client.w, client.h);
+      PaintChildren(inner, *win);
     }
   }
-  cairo_restore(cr);
+  canvas.Restore();
+}
+
+void TCustomForm::PaintChildren(TCanvas& canvas, TWinControl& parent) {
+  for (TControl* child : parent.Controls())
+    if (!child->Windowed() && child->Visible) PaintControl(canvas, *child);
+  for (TControl* child : parent.Controls())
+    if (child->Windowed() && child->Visible) PaintControl(canvas, *child);
 }
 
 void TCustomForm::DrawFrame(TCanvas& c) {
@@ -405,33 +392,23 @@ void TCustomForm::DrawFrame(TCanvas& c) {
 
 void TCustomForm::PaintArea(TRect area) {
   int bw = Inset() ? Width : ClientWidth(), bh = Inset() ? Height : ClientHeight();
-  if (buffer_ && (cairo_image_surface_get_width(buffer_) != bw || cairo_image_surface_get_height(buffer_) != bh)) {
-    cairo_surface_destroy(buffer_);
-    buffer_ = nullptr;
-  }
+  if (buffer_ && (buffer_->Width() != bw || buffer_->Height() != bh)) buffer_.reset();
   if (!buffer_) {
-    buffer_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, bw), std::max(1, bh));
+    buffer_ = std::make_unique<TBitmap>(std::max(1, bw), std::max(1, bh));
     area = {0, 0, bw, bh};
   }
-  cairo_t* cr = cairo_create(buffer_);
-  cairo_rectangle(cr, area.x, area.y, area.w, area.h);
-  cairo_clip(cr);
-  TCanvas whole(cr, bw, bh);
-  if (Inset()) DrawFrame(whole);
-  cairo_translate(cr, Inset(), Inset());
-  cairo_rectangle(cr, 0, 0, ClientWidth(), ClientHeight());
-  cairo_clip(cr);
-  TCanvas client(cr, ClientWidth(), ClientHeight());
-  client.FillRect({0, 0, ClientWidth(), ClientHeight()}, Color);
-  Paint(client);
-  for (TControl* child : Controls())
-    if (!child->Windowed() && child->Visible) PaintControl(client, *child);
-  for (TControl* child : Controls())
-    if (child->Windowed() && child->Visible) PaintControl(client, *child);
-  cairo_destroy(cr);
-  cairo_surface_flush(buffer_);
-  window_->present(reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(buffer_)),
-                   cairo_image_surface_get_stride(buffer_), area);
+  {
+    TCanvas whole(*buffer_);
+    whole.Clip(area);
+    if (Inset()) DrawFrame(whole);
+    whole.Translate(Inset(), Inset());
+    whole.Clip(ClientRect());
+    TCanvas client(whole.Cairo(), ClientWidth(), ClientHeight());
+    client.FillRect(ClientRect(), Color);
+    Paint(client);
+    PaintChildren(client, *this);
+  }
+  window_->present(buffer_->Bits(), buffer_->Stride(), area);
   ++paintCount_;
   lastPainted_ = area;
 }

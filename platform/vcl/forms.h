@@ -116,6 +116,7 @@ class TCustomForm : public TWinControl {
   void PlaceAtFirstShowing();
   void PaintArea(TRect clientArea);
   void PaintControl(TCanvas& canvas, TControl& control);
+  void PaintChildren(TCanvas& canvas, TWinControl& parent);
   void DrawFrame(TCanvas& canvas);
   TRect BufferRect(TRect clientArea) const;
   int Inset() const;
@@ -130,7 +131,7 @@ class TCustomForm : public TWinControl {
   bool shownBefore_ = false;
   int pendingClientWidth_ = -1, pendingClientHeight_ = -1;
   std::unique_ptr<sys::Window> window_;
-  cairo_surface_t* buffer_ = nullptr;
+  std::unique_ptr<TBitmap> buffer_;  // the back buffer every control paints into
   TRect dirty_;
   TRect lastPainted_;
   int paintCount_ = 0;

@@ -183,7 +183,38 @@ void TBitmap::SetPixel(int x, int y, std::uint32_t rgb) {
 
 // ---------------------------------------------------------------- canvas
 
+const std::uint32_t* TBitmap::Bits() const {
+  if (!surface_) return nullptr;
+  cairo_surface_flush(surface_);
+  return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
+}
+
+int TBitmap::Stride() const { return surface_ ? cairo_image_surface_get_stride(surface_) : 0; }
+
 TCanvas::TCanvas(cairo_t* cr, int width, int height) : cr_(cr), width_(width), height_(height) {}
+
+TCanvas::TCanvas(TBitmap& bitmap)
+    : cr_(cairo_create(bitmap.Surface())), width_(bitmap.Width()), height_(bitmap.Height()), owned_(true) {}
+
+TCanvas::~TCanvas() {
+  if (owned_) cairo_destroy(cr_);
+}
+
+void TCanvas::Save() { cairo_save(cr_); }
+void TCanvas::Restore() { cairo_restore(cr_); }
+
+void TCanvas::Clip(const TRect& r) {
+  cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
+  cairo_clip(cr_);
+}
+
+void TCanvas::Translate(int dx, int dy) { cairo_translate(cr_, dx, dy); }
+
+bool TCanvas::ClipEmpty() const {
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+  return x2 <= x1 || y2 <= y1;
+}
 
 void TCanvas::FillRect(const TRect& r, TColor color) {
   if (r.empty()) return;

@@ -75,6 +75,9 @@ class TBitmap {
   std::uint32_t Pixel(int x, int y) const;  // 0xRRGGBB
   void SetPixel(int x, int y, std::uint32_t rgb);
   cairo_surface_t* Surface() const { return surface_; }
+  // The pixels, XRGB32 rows of `Stride()` bytes, once drawing has been flushed.
+  const std::uint32_t* Bits() const;
+  int Stride() const;
 
  private:
   cairo_surface_t* surface_ = nullptr;
@@ -85,6 +88,11 @@ class TBitmap {
 class TCanvas {
  public:
   TCanvas(cairo_t* cr, int width, int height);
+  // A canvas of its own on a whole bitmap.
+  explicit TCanvas(TBitmap& bitmap);
+  ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -112,9 +120,17 @@ class TCanvas {
   void Draw(int x, int y, const TBitmap& bitmap);
   void DrawTransparent(int x, int y, const TBitmap& bitmap, std::uint32_t transparentRgb);
 
+  // Drawing state, for the painter that lays controls over one another.
+  void Save();
+  void Restore();
+  void Clip(const TRect& r);       // narrows the drawable area
+  void Translate(int dx, int dy);  // moves (0, 0)
+  bool ClipEmpty() const;
+
  private:
   cairo_t* cr_;
   int width_, height_;
+  bool owned_ = false;
 };
 
 // The same text engine for the whole program: fontconfig and Pango start once, on first use.

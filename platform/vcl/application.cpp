@@ -148,6 +148,12 @@ void TApplication::Dispatch(const sys::Event& event) {
       default:
         break;
     }
+    // The keyboard belongs to the active window, whatever window the display server picked.
+    bool key = event.kind == sys::Event::Kind::KeyDown || event.kind == sys::Event::Kind::KeyUp;
+    if (key && activeForm_ && activeForm_->Visible) {
+      activeForm_->HandleEvent(event);
+      return;
+    }
     for (TCustomForm* form : forms_)
       if (form->SystemWindow() && form->SystemWindow()->id() == event.window) {
         form->HandleEvent(event);

@@ -24,7 +24,10 @@ class SdlWindow : public Window {
   }
   void show() override { SDL_ShowWindow(window_); }
   void hide() override { SDL_HideWindow(window_); }
-  void raise() override { SDL_RaiseWindow(window_); }
+  void raise() override {
+    SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);  // without a window manager nobody else would
+  }
   void minimize() override { SDL_MinimizeWindow(window_); }
 
   void setCursor(Cursor cursor) override {

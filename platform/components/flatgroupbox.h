@@ -1,4 +1,5 @@
-// The flat group box.
+// The flat group box: a filled area with a one-pixel frame that holds other controls. It is the
+// parent, and so the exclusion group, of the radio buttons in it.
 #pragma once
 
 #include "platform/vcl/controls.h"
@@ -7,8 +8,12 @@ namespace components {
 
 class TFlatGroupBox : public vcl::TWinControl {
  public:
-  using vcl::TWinControl::TWinControl;
+  explicit TFlatGroupBox(vcl::TComponent* owner);
   VCL_DECLARE_PUBLISHED();
+
+  vcl::TColor ColorBorder = vcl::clBtnShadow;
+
+  void Paint(vcl::TCanvas& canvas) override;
 };
 
 }  // namespace components

@@ -87,14 +87,46 @@ void TForm1::XiButton4Click(TObject*) {}
 
 void TForm1::XiButton5Click(TObject*) {}
 
-void TForm1::RadioButton1Click(TObject*) {}
-void TForm1::RadioButton2Click(TObject*) {}
-void TForm1::RadioButton3Click(TObject*) {}
-void TForm1::RadioButton4Click(TObject*) {}
-void TForm1::RadioButton5Click(TObject*) {}
-void TForm1::RadioButton6Click(TObject*) {}
-void TForm1::RadioButton7Click(TObject*) {}
-void TForm1::RadioButton8Click(TObject*) {}
-void TForm1::RadioButton9Click(TObject*) {}
-void TForm1::RadioButton10Click(TObject*) {}
-void TForm1::RadioButton11Click(TObject*) {}
+void TForm1::RadioButton1Click(TObject*) {
+  if (RadioButton1->Checked()) PointsParalysie = 1;
+}
+
+void TForm1::RadioButton2Click(TObject*) {
+  if (RadioButton2->Checked()) PointsPlatre = 1;
+}
+
+void TForm1::RadioButton3Click(TObject*) {
+  if (RadioButton3->Checked()) PointsChirurgie = 1;
+}
+
+void TForm1::RadioButton4Click(TObject*) {
+  if (RadioButton4->Checked()) PointsAlitement = 1;
+}
+
+void TForm1::RadioButton5Click(TObject*) {
+  if (RadioButton5->Checked()) PointsCancer = 1;
+}
+
+void TForm1::RadioButton6Click(TObject*) {
+  if (RadioButton6->Checked()) PointsDouleur = 1;
+}
+
+void TForm1::RadioButton7Click(TObject*) {
+  if (RadioButton7->Checked()) PointsOedeme = 1;
+}
+
+void TForm1::RadioButton8Click(TObject*) {
+  if (RadioButton8->Checked()) PointsOedeme = 1;
+}
+
+void TForm1::RadioButton9Click(TObject*) {
+  if (RadioButton9->Checked()) PointsGodet = 1;
+}
+
+void TForm1::RadioButton10Click(TObject*) {
+  if (RadioButton10->Checked()) PointsVeines = 1;
+}
+
+void TForm1::RadioButton11Click(TObject*) {
+  if (RadioButton11->Checked()) PointsDiagnostic = -2;
+}

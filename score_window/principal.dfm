@@ -128,12 +128,24 @@ object Form1: TForm1
     Top = 104
     Width = 401
     Height = 136
+    BevelOuter = bvNone
+    BorderStyle = bsSingle
+    Color = clBtnFace
     TabOrder = 8
     object FlatGroupBox1: TFlatGroupBox
       Left = 4
       Top = 0
       Width = 293
       Height = 25
+      Color = clBtnFace
+      ColorBorder = clBtnFace
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clMaroon
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentColor = False
+      ParentFont = False
       TabOrder = 0
       object RadioButton1: TRadioButton
         Left = 8
@@ -155,6 +167,15 @@ object Form1: TForm1
       Top = 40
       Width = 381
       Height = 19
+      Color = clBtnFace
+      ColorBorder = clBtnFace
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clMaroon
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentColor = False
+      ParentFont = False
       TabOrder = 1
       object RadioButton3: TRadioButton
         Left = 8
@@ -176,6 +197,15 @@ object Form1: TForm1
       Top = 58
       Width = 333
       Height = 20
+      Color = clBtnFace
+      ColorBorder = clBtnFace
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clMaroon
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentColor = False
+      ParentFont = False
       TabOrder = 2
       object RadioButton4: TRadioButton
         Left = 8
@@ -197,6 +227,15 @@ object Form1: TForm1
       Top = 76
       Width = 309
       Height = 20
+      Color = clBtnFace
+      ColorBorder = clBtnFace
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clMaroon
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentColor = False
+      ParentFont = False
       TabOrder = 3
       object RadioButton5: TRadioButton
         Left = 8
@@ -218,6 +257,15 @@ object Form1: TForm1
       Top = 21
       Width = 373
       Height = 19
+      Color = clBtnFace
+      ColorBorder = clBtnFace
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clMaroon
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentColor = False
+      ParentFont = False
       TabOrder = 4
       object RadioButton2: TRadioButton
         Left = 8
@@ -239,6 +287,15 @@ object Form1: TForm1
       Top = 112
       Width = 289
       Height = 17
+      Color = clBtnFace
+      ColorBorder = clBtnFace
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clMaroon
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentColor = False
+      ParentFont = False
       TabOrder = 5
     end
   end
@@ -247,12 +304,18 @@ object Form1: TForm1
     Top = 241
     Width = 401
     Height = 196
+    BevelOuter = bvNone
+    BorderStyle = bsSingle
+    Color = clBtnFace
     TabOrder = 9
     object FlatGroupBox7: TFlatGroupBox
       Left = 4
       Top = 80
       Width = 353
       Height = 21
+      Color = clBtnFace
+      ColorBorder = clBtnFace
+      ParentColor = False
       TabOrder = 0
       object RadioButton10: TRadioButton
         Left = 8
@@ -275,6 +338,15 @@ object Form1: TForm1
       Top = 3
       Width = 341
       Height = 21
+      Color = clBtnFace
+      ColorBorder = clBtnFace
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clMaroon
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentColor = False
+      ParentFont = False
       TabOrder = 2
       object RadioButton6: TRadioButton
         Left = 8
@@ -296,6 +368,15 @@ object Form1: TForm1
       Top = 23
       Width = 389
       Height = 38
+      Color = clBtnFace
+      ColorBorder = clBtnFace
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clMaroon
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentColor = False
+      ParentFont = False
       TabOrder = 3
       object RadioButton7: TRadioButton
         Left = 8
@@ -331,6 +412,15 @@ object Form1: TForm1
       Top = 62
       Width = 261
       Height = 17
+      Color = clBtnFace
+      ColorBorder = clBtnFace
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clMaroon
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentColor = False
+      ParentFont = False
       TabOrder = 4
       object RadioButton9: TRadioButton
         Left = 8
@@ -352,6 +442,15 @@ object Form1: TForm1
       Top = 150
       Width = 361
       Height = 41
+      Color = clBtnFace
+      ColorBorder = clBtnFace
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clMaroon
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentColor = False
+      ParentFont = False
       TabOrder = 1
     end
   end
@@ -360,12 +459,24 @@ object Form1: TForm1
     Top = 438
     Width = 401
     Height = 47
+    BevelOuter = bvNone
+    BorderStyle = bsSingle
+    Color = clBtnFace
     TabOrder = 10
     object FlatGroupBox14: TFlatGroupBox
       Left = 4
       Top = 3
       Width = 389
       Height = 19
+      Color = clBtnFace
+      ColorBorder = clBtnFace
+      Font.Charset = DEFAULT_CHARSET
+      Font.Color = clMaroon
+      Font.Height = -11
+      Font.Name = 'MS Sans Serif'
+      Font.Style = []
+      ParentColor = False
+      ParentFont = False
       TabOrder = 0
       object RadioButton11: TRadioButton
         Left = 8

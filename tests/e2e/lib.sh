@@ -19,7 +19,11 @@ start_xserver() {
 }
 
 cleanup() {
-  [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
+  # The program first, so it never sees its display vanish.
+  if [ -n "${PROGRAM_PID:-}" ]; then
+    kill "$PROGRAM_PID" 2>/dev/null
+    wait "$PROGRAM_PID" 2>/dev/null
+  fi
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
   return 0

@@ -207,8 +207,15 @@ TEST_P(XiButtonLooks, FaceBorderAndGradientRowsShowOnScreen) {
   for (int y : {2, 9, 24, 30})
     EXPECT_EQ(pixelOf(program, b, 5, y), pixelValue(TXiButton::GradientRow(c.Face, c.Grad, y, 33))) << "row " << y;
   // The border covers the outermost rows and columns, rows 0 and 32 included.
-  for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {70, 0}, {138, 0}, {0, 16}, {138, 16}, {0, 32}, {70, 32}, {138, 32}})
-    EXPECT_EQ(pixelOf(program, b, x, y), GetParam().border) << x << "," << y;
+  Snapshot s = snapshot(program, b);
+  for (int x = 0; x < 139; ++x) {
+    EXPECT_EQ(s.at(x, 0), GetParam().border) << "top, column " << x;
+    EXPECT_EQ(s.at(x, 32), GetParam().border) << "bottom, column " << x;
+  }
+  for (int y = 0; y < 33; ++y) {
+    EXPECT_EQ(s.at(0, y), GetParam().border) << "left, row " << y;
+    EXPECT_EQ(s.at(138, y), GetParam().border) << "right, row " << y;
+  }
 }
 
 TEST_P(XiButtonLooks, LightAndDarkLinesLeaveOutTheirLastPointsAndTheDarkOneGoesLast) {
@@ -395,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"EnterWhileHoveredKeepsTheLook", {moveIn(O), keyDown(Key::Enter, kNone, false, N, 1), moveOut(N, 1)}},
         InputCase{"FocusLossWhileSpaceHeldGivesNormalAndNoClick",
                   {keyDown(Key::Space, kNone, false, D, 0), keyDown(Key::Tab, kNone, false, N, 0),
-                   keyUp(Key::Space, kNone, N, 0)}}),
+                   keyDown(Key::Tab, kShift, false, N, 0), keyUp(Key::Space, kNone, N, 0)}}),
     [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 TEST(XiButtonClick, SetsTheModalResultAndDrawsTheNormalLookBeforeTheHandlerRuns) {

@@ -497,33 +497,25 @@ TEST(MainWindowFocus, TabRunsThroughTheFourButtonsAndBackWithoutChangingTheirLoo
   }
 }
 
-// Any focused control that is not a command button, as a checked criterion is.
-struct OtherControl : vcl::TWinControl {
-  explicit OtherControl(vcl::TComponent* owner) : TWinControl(owner) {
-    TabStop = true;
-    SetBounds(10, 10, 20, 20);
-    SetParent(Form1);
-    SetFocus();
-  }
-  bool CanTakeFocus() const override { return true; }
-};
-
-TEST(MainWindowFocus, EnterAndEscapeElsewhereClickNoButton) {
+TEST(MainWindowFocus, EnterAndEscapeOnACriterionClickNoButton) {
   HeadlessProgram program;
   ClickCounter counter(*Form1);
-  OtherControl other(nullptr);
-  ASSERT_EQ(Form1->ActiveControl(), &other);
+  Form1->RadioButton1->SetChecked(true);
+  Form1->RadioButton1->SetFocus();
+  ASSERT_EQ(Form1->ActiveControl(), Form1->RadioButton1);
   program.key(Key::Enter);
   program.key(Key::Escape);
   EXPECT_EQ(counter.total(), 0);
 }
 
-TEST(XiButtonDialogKeys, ADefaultButtonTakesEnterAndACancelButtonEscapeFromAnotherControl) {
+TEST(XiButtonDialogKeys, ADefaultButtonTakesEnterAndACancelButtonEscapeFromACriterion) {
   HeadlessProgram program;
   ClickCounter counter(*Form1);
   Form1->XiButton2->Default = true;
   Form1->XiButton3->Cancel = true;
-  OtherControl other(nullptr);
+  Form1->RadioButton1->SetChecked(true);
+  Form1->RadioButton1->SetFocus();
+  ASSERT_EQ(Form1->ActiveControl(), Form1->RadioButton1);
   program.key(Key::Enter);
   EXPECT_EQ(counter.clicks["Annuler"], 1);
   program.key(Key::Escape);

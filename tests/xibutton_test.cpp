@@ -522,3 +522,17 @@ TEST(XiButtonDialogKeys, ADefaultButtonTakesEnterAndACancelButtonEscapeFromACrit
   EXPECT_EQ(counter.clicks["Quitter"], 1);
   EXPECT_EQ(counter.total(), 2);
 }
+
+TEST(CommandButtons, LoseTheHoverLookWhenThePointerMovesOnAfterAModalShowing) {
+  testing_support::HeadlessProgram program;
+  auto* valider = Form1->XiButton5;
+  valider->OnClick = [](vcl::TObject*) {
+    Form1->SetEnabled(false);  // as while a modal window is shown
+    Form1->SetEnabled(true);
+  };
+  program.click(*valider);
+  EXPECT_EQ(valider->Look(), TXiLook::Over);
+  auto [x, y] = testing_support::HeadlessProgram::centre(*Form1->Chart1);
+  program.move(*Form1, x, y);
+  EXPECT_EQ(valider->Look(), TXiLook::Normal);
+}

@@ -264,8 +264,9 @@ TModalResult TCustomForm::ShowModal() {
 void TCustomForm::SetEnabled(bool enabled) {
   if (Enabled == enabled) return;
   Enabled = enabled;
+  // The control under the pointer stays known, so the first move after a modal showing tells it
+  // the pointer has left.
   if (!enabled) {
-    UpdateHover(nullptr);
     capture_ = nullptr;
     buttonsDown_ = 0;
   }
@@ -469,7 +470,7 @@ void TCustomForm::HandleEvent(const sys::Event& e) {
       if (Enabled && Visible) HandleMouse(e, e.x - Inset(), e.y - Inset());
       break;
     case Kind::MouseLeftWindow:
-      if (Enabled) UpdateHover(nullptr);
+      UpdateHover(nullptr);
       break;
     case Kind::KeyDown:
     case Kind::KeyUp:

@@ -39,7 +39,7 @@ int RunProgram(sys::System& system) {
     Application->Run();
   } catch (const std::exception& error) {
     // The last resort: start-up itself failed.
-    ShowErrorBox("Erreur d'application", "Exception " + ClassNameOf(error) + " dans le module tromalix.\n" + WithClosingPeriod(error.what()));
+    ShowErrorBoxWithoutOwner("Erreur d'application", "Exception " + ClassNameOf(error) + " dans le module tromalix.\n" + WithClosingPeriod(error.what()));
     application.reset();
     Form1 = nullptr;
     ProposForm = nullptr;

@@ -1,5 +1,9 @@
 #include "score_window/principal.h"
 
+#include "about_window/propos.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+
 using namespace vcl;
 
 TForm1* Form1 = nullptr;
@@ -75,15 +79,18 @@ TForm1::ScoreRecord TForm1::Record() const {
           PointsOedeme, PointsGodet, PointsVeines, PointsDiagnostic, Score};
 }
 
-void TForm1::Image7Click(TObject*) {}
+void TForm1::Image7Click(TObject*) { ProposForm->ShowModal(); }
 
 void TForm1::FormCreate(TObject*) {}
 
 void TForm1::XiButton2Click(TObject*) {}
 
-void TForm1::XiButton3Click(TObject*) {}
+void TForm1::XiButton3Click(TObject*) {
+  if (MessageDlg("Voulez-vous vraiment quitter le programme ?           ", mtConfirmation, mbYes | mbNo, 0) == mrYes)
+    Application->Terminate();
+}
 
-void TForm1::XiButton4Click(TObject*) {}
+void TForm1::XiButton4Click(TObject*) { ProposForm->ShowModal(); }
 
 void TForm1::XiButton5Click(TObject*) {}
 

@@ -1,0 +1,349 @@
+// Message boxes: the confirmation box and its answers, its look and place, the default handler's
+// error box, and the box's lifetime.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+#include "tests/support/modal.h"
+
+using namespace testing_support;
+using sys::Key;
+using vcl::TMessageForm;
+
+namespace {
+
+TMessageForm* shownBox() { return dynamic_cast<TMessageForm*>(activeForm()); }
+
+int askYesNo(const std::string& text = "Continuer ?") {
+  return vcl::MessageDlg(text, vcl::mtConfirmation, vcl::mbYes | vcl::mbNo, 0);
+}
+
+std::uint32_t red(std::uint32_t rgb) { return rgb >> 16 & 0xFF; }
+std::uint32_t blue(std::uint32_t rgb) { return rgb & 0xFF; }
+
+struct AnswerCase {
+  const char* name;
+  std::function<void(HeadlessProgram&, TMessageForm&)> act;
+  int answer;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class ConfirmationAnswer : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(ConfirmationAnswer, GivesTheModalResultOfTheWayItWasAnswered) {
+  HeadlessProgram program;
+  ModalScript script(program, {[&] { GetParam().act(program, *shownBox()); }});
+  EXPECT_EQ(askYesNo(), GetParam().answer);
+  EXPECT_FALSE(script.ranDry());
+}
+
+const sys::Modifiers kAlt{.alt = true}, kShift{.shift = true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ConfirmationAnswer,
+    testing::Values(
+        AnswerCase{"EnterAnswersYes", [](auto& p, auto&) { queueKey(p, Key::Enter); }, vcl::mrYes},
+        AnswerCase{"SpaceAnswersYes", [](auto& p, auto&) { queueKey(p, Key::Space); }, vcl::mrYes},
+        AnswerCase{"OAnswersYes", [](auto& p, auto&) { queueLetter(p, 'o'); }, vcl::mrYes},
+        AnswerCase{"ShiftOAnswersYes", [](auto& p, auto&) { queueLetter(p, 'o', kShift); }, vcl::mrYes},
+        AnswerCase{"AltOAnswersYes", [](auto& p, auto&) { queueLetter(p, 'o', kAlt); }, vcl::mrYes},
+        AnswerCase{"ClickOnOuiAnswersYes", [](auto& p, auto& b) { queueClick(p, *b.Button(vcl::mbYes)); }, vcl::mrYes},
+        AnswerCase{"EscapeAnswersNo", [](auto& p, auto&) { queueKey(p, Key::Escape); }, vcl::mrNo},
+        AnswerCase{"TabThenEnterAnswersNo", [](auto& p, auto&) { queueKey(p, Key::Tab); queueKey(p, Key::Enter); }, vcl::mrNo},
+        AnswerCase{"RightThenEnterAnswersNo", [](auto& p, auto&) { queueKey(p, Key::Right); queueKey(p, Key::Enter); }, vcl::mrNo},
+        AnswerCase{"NAnswersNo", [](auto& p, auto&) { queueLetter(p, 'n'); }, vcl::mrNo},
+        AnswerCase{"ShiftNAnswersNo", [](auto& p, auto&) { queueLetter(p, 'n', kShift); }, vcl::mrNo},
+        AnswerCase{"AltNAnswersNo", [](auto& p, auto&) { queueLetter(p, 'n', kAlt); }, vcl::mrNo},
+        AnswerCase{"ClickOnNonAnswersNo", [](auto& p, auto& b) { queueClick(p, *b.Button(vcl::mbNo)); }, vcl::mrNo},
+        AnswerCase{"CloseBoxAnswersCancel", [](auto& p, auto& b) { queueClose(p, b); }, vcl::mrCancel},
+        AnswerCase{"AltF4AnswersCancel", [](auto& p, auto&) { queueKey(p, Key::F4, kAlt); }, vcl::mrCancel}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConfirmationBox, IgnoresF1AndOtherLetters) {
+  HeadlessProgram program;
+  ModalScript script(program, {[&] {
+                                 queueKey(program, Key::F1);
+                                 queueLetter(program, 'x');
+                                 queueKey(program, Key::F1, kAlt);
+                               },
+                               [&] {
+                                 ASSERT_NE(shownBox(), nullptr);  // still open
+                                 queueKey(program, Key::Escape);
+                               }});
+  EXPECT_EQ(askYesNo(), vcl::mrNo);
+  EXPECT_EQ(script.stepsRun(), 2);
+  EXPECT_FALSE(script.ranDry());
+  for (auto& request : program.system.helpRequests) EXPECT_NE(request.command, "HELP_CONTEXT");
+}
+
+TEST(ConfirmationBox, ReleasingTheMouseOutsideAButtonAnswersNothing) {
+  HeadlessProgram program;
+  ModalScript script(program, {[&] {
+                                 TMessageForm& box = *shownBox();
+                                 auto [x, y] = HeadlessProgram::centre(*box.Button(vcl::mbYes));
+                                 program.queue(program.mouseEvent(box, sys::Event::Kind::MouseDown, x, y));
+                                 program.queue(program.mouseEvent(box, sys::Event::Kind::MouseMove, 2, 2));
+                                 program.queue(program.mouseEvent(box, sys::Event::Kind::MouseUp, 2, 2));
+                               },
+                               [&] { queueKey(program, Key::Escape); }});
+  EXPECT_EQ(askYesNo(), vcl::mrNo);
+  EXPECT_FALSE(script.ranDry());
+}
+
+TEST(ConfirmationBox, HasItsCaptionIconTextAndTwoButtonsOfEqualWidthCentredBelow) {
+  HeadlessProgram program({1280, 1024, 96});
+  ModalScript script(program, {[&] {
+    TMessageForm& box = *shownBox();
+    sys::HeadlessWindow& window = program.window(box);
+    EXPECT_EQ(box.Caption, "Confirmation");
+    EXPECT_EQ(window.options.title, "Confirmation");
+    EXPECT_TRUE(window.options.decorated);
+    EXPECT_EQ(window.options.transientFor, Form1->SystemWindow()->id());
+    EXPECT_TRUE(window.options.skipTaskbar);
+
+    ASSERT_EQ(box.Controls().size(), 2u);
+    vcl::TButton& yes = *box.Button(vcl::mbYes);
+    vcl::TButton& no = *box.Button(vcl::mbNo);
+    EXPECT_EQ(box.Button(vcl::mbOK), nullptr);
+    EXPECT_EQ(yes.Caption, "&Oui");
+    EXPECT_EQ(no.Caption, "&Non");
+    EXPECT_EQ(yes.Width, no.Width);
+    EXPECT_EQ(yes.Top, no.Top);
+    EXPECT_LT(yes.Left + yes.Width, no.Left);
+    EXPECT_NEAR(yes.Left, box.ClientWidth() - (no.Left + no.Width), 1);  // the row is centred
+
+    sys::Rect icon = box.IconRect(), text = box.TextRect();
+    EXPECT_EQ(icon.w, 32);
+    EXPECT_EQ(icon.h, 32);
+    EXPECT_LT(icon.x, 20);
+    EXPECT_LT(icon.y, 20);
+    EXPECT_GE(text.x, icon.x + icon.w);
+    EXPECT_GT(yes.Top, std::max(icon.y + icon.h, text.y + text.h));
+
+    // A blue question mark disc, the text drawn in the window text colour.
+    std::uint32_t disc = program.pixel(box, icon.x + 6, icon.y + 16);
+    EXPECT_GT(blue(disc), red(disc) + 60);
+    bool inked = false;
+    for (int x = text.x; x < text.x + text.w && !inked; ++x)
+      for (int y = text.y; y < text.y + text.h && !inked; ++y) inked = program.pixel(box, x, y) < 0x404040;
+    EXPECT_TRUE(inked);
+    EXPECT_EQ(box.Font, vcl::MessageFont());
+    queueKey(program, Key::Escape);
+  }});
+  askYesNo();
+}
+
+TEST(ConfirmationBox, OpensCentredWithTheFocusOnOuiWhichIsTheDefaultAndNonTheCancel) {
+  HeadlessProgram program({1280, 1024, 96});
+  ModalScript script(program, {[&] {
+    TMessageForm& box = *shownBox();
+    sys::HeadlessWindow& window = program.window(box);
+    EXPECT_EQ(window.options.x, (1280 - box.Width) / 2);
+    EXPECT_EQ(window.options.y, (1024 - box.Height) / 2);
+    EXPECT_TRUE(window.visible);
+    EXPECT_EQ(box.ActiveControl(), box.Button(vcl::mbYes));
+    EXPECT_TRUE(box.Button(vcl::mbYes)->Default);
+    EXPECT_TRUE(box.Button(vcl::mbNo)->Cancel);
+    EXPECT_FALSE(Form1->Enabled);
+    queueKey(program, Key::Escape);
+  }});
+  askYesNo();
+}
+
+TEST(ConfirmationBox, WrapsALongTextAtHalfTheScreenWidth) {
+  HeadlessProgram program({800, 600, 96});
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "mot ";
+  vcl::TMessageForm box(text, vcl::mtConfirmation, vcl::mbYes | vcl::mbNo);
+  vcl::TMessageForm shortBox("Court", vcl::mtConfirmation, vcl::mbYes | vcl::mbNo);
+  EXPECT_LE(box.TextRect().w, 400);
+  EXPECT_GT(box.TextRect().h, 2 * shortBox.TextRect().h);
+  EXPECT_LE(box.ClientWidth(), 400 + 100);
+}
+
+TEST(ConfirmationBox, KeepsTrailingBlanksAsPartOfTheText) {
+  HeadlessProgram program;
+  vcl::TMessageForm bare("Quitter ?", vcl::mtConfirmation, vcl::mbYes | vcl::mbNo);
+  vcl::TMessageForm padded("Quitter ?           ", vcl::mtConfirmation, vcl::mbYes | vcl::mbNo);
+  EXPECT_EQ(padded.Text(), "Quitter ?           ");
+  EXPECT_GT(padded.TextRect().w, bare.TextRect().w);
+}
+
+TEST(ConfirmationBox, IsANewBoxEveryTimeAndGoneOnceAnswered) {
+  HeadlessProgram program;
+  sys::WindowId first = 0, second = 0;
+  ModalScript script(program, {[&] {
+                                 first = shownBox()->SystemWindow()->id();
+                                 queueKey(program, Key::Tab);
+                                 queueKey(program, Key::Enter);
+                               },
+                               [&] {
+                                 TMessageForm& box = *shownBox();
+                                 second = box.SystemWindow()->id();
+                                 EXPECT_EQ(box.ActiveControl(), box.Button(vcl::mbYes));
+                                 queueKey(program, Key::Escape);
+                               }});
+  EXPECT_EQ(askYesNo(), vcl::mrNo);
+  EXPECT_EQ(program.system.window(first), nullptr);
+  EXPECT_EQ(askYesNo(), vcl::mrNo);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(program.system.window(second), nullptr);
+  EXPECT_EQ(program.application->Forms().size(), 2u);
+  EXPECT_TRUE(Form1->Enabled);
+  EXPECT_EQ(activeForm(), Form1);
+}
+
+TEST(ConfirmationBox, IsDestroyedAndTheMainWindowEnabledWhenAnErrorPassesThrough) {
+  HeadlessProgram program;
+  program.system.whenIdle = [] { throw std::runtime_error("dans la boucle"); };
+  EXPECT_THROW(askYesNo(), std::runtime_error);
+  program.system.whenIdle = nullptr;
+  EXPECT_EQ(program.application->Forms().size(), 2u);
+  EXPECT_EQ(program.system.windowTitled("Confirmation"), nullptr);
+  EXPECT_TRUE(Form1->Enabled);
+  EXPECT_EQ(activeForm(), Form1);
+}
+
+TEST(ConfirmationBox, KeepsInputFromTheMainWindowWhileItIsStillRepainted) {
+  HeadlessProgram program;
+  auto* probe = new InputProbe(Form1);
+  probe->SetParent(Form1);
+  probe->SetBounds(300, 300, 40, 40);
+  probe->SetFocus();
+  program.click(*probe);
+  program.key(Key::Space);
+  ASSERT_EQ(probe->total(), 2);  // the probe hears input while nothing is modal
+  int paintsBefore = 0;
+  ModalScript script(program, {[&] {
+                                 queueClickTo(program, *Form1, 320, 320);
+                                 queueKeyTo(program, *Form1, Key::Space);
+                                 queueKeyTo(program, *Form1, Key::Character, {}, 'o');
+                                 queueKeyTo(program, *Form1, Key::F4, kAlt);
+                                 queueClose(program, *Form1);
+                                 paintsBefore = Form1->PaintCount();
+                                 Form1->Invalidate();
+                               },
+                               [&] {
+                                 EXPECT_GT(Form1->PaintCount(), paintsBefore);
+                                 EXPECT_EQ(shownBox()->ModalResult, vcl::mrNone);
+                                 queueKey(program, Key::Escape);
+                               }});
+  EXPECT_EQ(askYesNo(), vcl::mrNo);
+  EXPECT_EQ(probe->total(), 2);
+  program.process();
+  EXPECT_FALSE(program.application->Terminated());
+}
+
+TEST(ConfirmationBox, LetsTimersRunMeanwhile) {
+  HeadlessProgram program;
+  int ticks = 0;
+  int timer = program.application->SetTimer(50, [&] { ++ticks; });
+  ModalScript script(program, {[&] {
+                                 program.system.advance(50);
+                                 queueNothing(program);
+                               },
+                               [&] {
+                                 program.system.advance(50);
+                                 queueNothing(program);
+                               },
+                               [&] { queueKey(program, Key::Escape); }});
+  askYesNo();
+  EXPECT_EQ(ticks, 2);
+  program.application->KillTimer(timer);
+}
+
+// ---------------------------------------------------------------- the default handler's box
+
+TEST(ErrorBox, ShowsTheMessageWithItsPeriodUnderTheApplicationTitleWithOneOkButton) {
+  HeadlessProgram program;
+  std::vector<vcl::ShownBox> seen;
+  vcl::OnErrorBoxShown = [&](const vcl::ShownBox& box) { seen.push_back(box); };
+  ModalScript script(program, {[&] {
+    TMessageForm& box = *shownBox();
+    EXPECT_EQ(box.Caption, "TROMALIX 1.0");
+    EXPECT_EQ(program.window(box).options.title, "TROMALIX 1.0");
+    EXPECT_EQ(program.window(box).options.transientFor, Form1->SystemWindow()->id());
+    EXPECT_EQ(box.Text(), "Division par zéro.");
+    EXPECT_EQ(box.Kind(), vcl::mtError);
+    ASSERT_EQ(box.Controls().size(), 1u);
+    EXPECT_EQ(box.Button(vcl::mbOK)->Caption, "OK");
+    EXPECT_EQ(box.ActiveControl(), box.Button(vcl::mbOK));
+    std::uint32_t disc = program.pixel(box, box.IconRect().x + 6, box.IconRect().y + 16);
+    EXPECT_GT(red(disc), blue(disc) + 60);
+    EXPECT_FALSE(Form1->Enabled);
+    queueKey(program, Key::Enter);
+  }});
+  program.application->Post([] { throw vcl::Exception("Division par zéro"); });
+  program.process();
+  vcl::OnErrorBoxShown = nullptr;
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].caption, "TROMALIX 1.0");
+  EXPECT_FALSE(script.ranDry());
+  EXPECT_TRUE(Form1->Enabled);
+  EXPECT_EQ(activeForm(), Form1);
+  EXPECT_FALSE(program.application->Terminated());
+}
+
+TEST(ErrorBox, DisablesEveryShownWindowAndGivesTheActivationBack) {
+  HeadlessProgram program;
+  ModalScript script(program, {[&] {
+                                 program.application->Post([] { throw vcl::Exception("Erreur"); });
+                                 queueNothing(program);
+                               },
+                               [&] {
+                                 EXPECT_FALSE(Form1->Enabled);
+                                 EXPECT_FALSE(ProposForm->Enabled);
+                                 queueKey(program, Key::Escape);
+                               },
+                               [&] {
+                                 EXPECT_EQ(activeForm(), ProposForm);
+                                 EXPECT_TRUE(ProposForm->Enabled);
+                                 EXPECT_FALSE(Form1->Enabled);
+                                 queueKey(program, Key::F4, kAlt);
+                               }});
+  ProposForm->ShowModal();
+  EXPECT_EQ(script.stepsRun(), 3);
+  EXPECT_FALSE(script.ranDry());
+  EXPECT_TRUE(Form1->Enabled);
+}
+
+TEST(ErrorBox, ShowsNothingForTheSilentError) {
+  HeadlessProgram program;
+  int boxes = 0;
+  vcl::OnErrorBoxShown = [&](const vcl::ShownBox&) { ++boxes; };
+  ModalScript script(program, {});
+  auto windows = program.system.windows().size();
+  program.application->Post([] { throw vcl::EAbort(); });
+  program.process();
+  vcl::OnErrorBoxShown = nullptr;
+  EXPECT_EQ(boxes, 0);
+  EXPECT_FALSE(script.ranDry());
+  EXPECT_EQ(program.system.windows().size(), windows);
+  EXPECT_TRUE(program.system.destroyedWindows.empty());
+}
+
+TEST(ErrorBox, OfTheLastResortHasNoOwnerAndStandsOnTheTaskBar) {
+  HeadlessProgram program;
+  ModalScript script(program, {[&] {
+    TMessageForm& box = *shownBox();
+    EXPECT_EQ(program.window(box).options.title, "Erreur d'application");
+    EXPECT_EQ(program.window(box).options.transientFor, 0u);
+    EXPECT_FALSE(program.window(box).options.skipTaskbar);
+    EXPECT_EQ(box.Kind(), vcl::mtError);
+    queueKey(program, Key::Enter);
+  }});
+  vcl::ShowErrorBoxWithoutOwner("Erreur d'application", "Ressource TFORM1 non trouvée.");
+  EXPECT_FALSE(script.ranDry());
+}
+
+TEST(ErrorBox, GoesToStandardErrorWithoutAScreen) {
+  ASSERT_EQ(vcl::Application, nullptr);
+  testing::internal::CaptureStderr();
+  vcl::ShowErrorBox("Erreur d'application", "Ressource TFORM1 non trouvée.");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Erreur d'application: Ressource TFORM1 non trouvée.\n");
+}
+
+}  // namespace

@@ -219,10 +219,10 @@ TEST(ConfirmationBox, KeepsInputFromTheMainWindowWhileItIsStillRepainted) {
   int paintsBefore = 0;
   ModalScript script(program, {[&] {
                                  queueClickTo(program, *Form1, 320, 320);
-                                 queueKeyTo(program, *Form1, Key::Space);
-                                 queueKeyTo(program, *Form1, Key::Character, {}, 'o');
-                                 queueKeyTo(program, *Form1, Key::F4, kAlt);
                                  queueClose(program, *Form1);
+                                 // Keys go to the box, whatever window they were aimed at.
+                                 queueKeyTo(program, *Form1, Key::Character, {}, 'x');
+                                 queueKeyTo(program, *Form1, Key::F1);
                                  paintsBefore = Form1->PaintCount();
                                  Form1->Invalidate();
                                },

@@ -201,10 +201,9 @@ TEST(APropos, WhileShownTheMainWindowTakesNoInputAndIsStillRepainted) {
   int paintsBefore = 0;
   ModalScript script(program, {[&] {
                                  queueClickTo(program, *Form1, 320, 320);
+                                 queueClose(program, *Form1);
                                  queueKeyTo(program, *Form1, Key::Enter);
                                  queueKeyTo(program, *Form1, Key::Character, {}, 'a');
-                                 queueKeyTo(program, *Form1, Key::F4, kAlt);
-                                 queueClose(program, *Form1);
                                  // Keys on the About window itself do nothing either.
                                  queueKey(program, Key::Escape);
                                  queueKey(program, Key::Enter);

@@ -1,13 +1,11 @@
 #include "platform/vcl/dialogs.h"
 
-#include <cairo.h>
-
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/message_icons.h"
 
 namespace vcl {
 
@@ -39,65 +37,13 @@ int scaled(int pixels) { return MulDiv(pixels, screenPpi(), 96); }
 // Text is measured without a window: a canvas on a one-pixel picture.
 class Measure {
  public:
-  Measure() : picture_(1, 1), cr_(cairo_create(picture_.Surface())), canvas_(cr_, 1, 1) {}
-  ~Measure() { cairo_destroy(cr_); }
+  Measure() : picture_(1, 1), canvas_(picture_) {}
   TCanvas& canvas() { return canvas_; }
 
  private:
   TBitmap picture_;
-  cairo_t* cr_;
   TCanvas canvas_;
 };
-
-// ---------------------------------------------------------------- icons
-
-void disc(cairo_t* cr, double cx, double cy, double r, double red, double green, double blue) {
-  cairo_pattern_t* shade = cairo_pattern_create_radial(cx - r / 3, cy - r / 3, r / 6, cx, cy, r);
-  cairo_pattern_add_color_stop_rgb(shade, 0, std::min(1.0, red + 0.35), std::min(1.0, green + 0.35),
-                                   std::min(1.0, blue + 0.35));
-  cairo_pattern_add_color_stop_rgb(shade, 1, red, green, blue);
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  cairo_set_source(cr, shade);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(shade);
-  cairo_set_source_rgb(cr, red * 0.6, green * 0.6, blue * 0.6);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-}
-
-void questionIcon(cairo_t* cr) {
-  disc(cr, 16, 16, 15, 0.19, 0.42, 0.77);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_set_line_width(cr, 3.2);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_arc(cr, 16, 12, 5, M_PI, 2.3 * M_PI);
-  cairo_line_to(cr, 16, 19);
-  cairo_stroke(cr);
-  cairo_arc(cr, 16, 24.5, 2, 0, 2 * M_PI);
-  cairo_fill(cr);
-}
-
-void errorIcon(cairo_t* cr) {
-  disc(cr, 16, 16, 15, 0.82, 0.12, 0.10);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_set_line_width(cr, 3.5);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, 11, 11);
-  cairo_line_to(cr, 21, 21);
-  cairo_move_to(cr, 21, 11);
-  cairo_line_to(cr, 11, 21);
-  cairo_stroke(cr);
-}
-
-void drawIcon(TCanvas& canvas, TMsgDlgType type, TRect where) {
-  cairo_t* cr = canvas.Cairo();
-  cairo_save(cr);
-  cairo_translate(cr, where.x, where.y);
-  cairo_scale(cr, where.w / double(kIconSize), where.h / double(kIconSize));
-  if (type == mtConfirmation) questionIcon(cr);
-  else errorIcon(cr);
-  cairo_restore(cr);
-}
 
 }  // namespace
 
@@ -175,7 +121,7 @@ void TMessageForm::Layout() {
 }
 
 void TMessageForm::Paint(TCanvas& canvas) {
-  drawIcon(canvas, kind_, iconRect_);
+  DrawMessageIcon(canvas, kind_ == mtConfirmation ? TMessageIcon::Question : TMessageIcon::Error, iconRect_);
   canvas.TextRect(textRect_, text_, Font, TAlignment::taLeftJustify, TTextLayout::tlTop, wraps_);
 }
 

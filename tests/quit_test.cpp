@@ -107,10 +107,17 @@ TEST(Quitter, AnsweredYesEndsTheRunAfterTheEndSequenceWithExitCodeZero) {
   int step = 0;
   system.whenIdle = [&] {
     switch (step++) {
-      case 0:  // the main loop waits: "Quitter"
-        vcl::Application->Post([] { Form1->XiButton3Click(nullptr); });
-        system.inject(sys::Event{});  // a pointer move over no window: one more turn of the loop
+      case 0: {  // the main loop waits: a click on "Quitter", inside the window's 3-pixel frame
+        sys::Event click;
+        click.window = Form1->SystemWindow()->id();
+        click.x = 3 + Form1->XiButton3->Left + 10;
+        click.y = 3 + Form1->XiButton3->Top + 10;
+        for (auto kind : {sys::Event::Kind::MouseMove, sys::Event::Kind::MouseDown, sys::Event::Kind::MouseUp}) {
+          click.kind = kind;
+          system.inject(click);
+        }
         break;
+      }
       case 1: {  // the question waits: Enter
         sys::Event enter;
         enter.kind = sys::Event::Kind::KeyDown;
@@ -129,6 +136,60 @@ TEST(Quitter, AnsweredYesEndsTheRunAfterTheEndSequenceWithExitCodeZero) {
   EXPECT_EQ(system.destroyedWindows[0], "Confirmation");
   EXPECT_EQ(system.destroyedWindows[1], " A propos");
   EXPECT_EQ(system.destroyedWindows[2], "TROMALIX 1.0");
+}
+
+// ---------------------------------------------------------------- through the real buttons
+
+TEST(Quitter, ClickedAndAnsweredWithEnterEndsTheProgram) {
+  HeadlessProgram program;
+  bool asked = false;
+  ModalScript script(program, {[&] {
+    asked = shownBox() && shownBox()->Text() == kQuestion;
+    queueKey(program, Key::Enter);
+  }});
+  program.click(*Form1->XiButton3);
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(script.ranDry());
+  program.process();
+  EXPECT_TRUE(program.application->Terminated());
+}
+
+TEST(Quitter, ClickedAndAnsweredWithEscapeLeavesTheMainWindowActiveAndUsable) {
+  HeadlessProgram program;
+  ModalScript script(program, {[&] { queueKey(program, Key::Escape); },
+                               [&] { queueKey(program, Key::Escape); }});
+  program.click(*Form1->XiButton3);
+  EXPECT_EQ(script.stepsRun(), 1);
+  EXPECT_EQ(activeForm(), Form1);
+  program.click(*Form1->XiButton3);  // and it asks again
+  EXPECT_EQ(script.stepsRun(), 2);
+  EXPECT_FALSE(script.ranDry());
+  program.process();
+  EXPECT_FALSE(program.application->Terminated());
+}
+
+TEST(APropos, ClickedShowsTheAboutWindowAndTheCommandButtonsStayDeadMeanwhile) {
+  HeadlessProgram program;
+  int boxes = 0;
+  ModalScript script(program, {[&] {
+                                 EXPECT_EQ(activeForm(), ProposForm);
+                                 queueClick(program, *Form1->XiButton3);  // "Quitter" on the disabled window
+                                 queueClick(program, *Form1->XiButton4);
+                                 queueNothing(program);
+                               },
+                               [&] {
+                                 boxes = int(program.application->Forms().size()) - 2;
+                                 EXPECT_EQ(activeForm(), ProposForm);
+                                 queueKey(program, Key::F4, kAlt);
+                               }});
+  program.click(*Form1->XiButton4);
+  EXPECT_EQ(script.stepsRun(), 2);
+  EXPECT_FALSE(script.ranDry());
+  EXPECT_EQ(boxes, 0);
+  EXPECT_FALSE(ProposForm->Visible);
+  EXPECT_EQ(activeForm(), Form1);
+  program.process();
+  EXPECT_FALSE(program.application->Terminated());
 }
 
 // ---------------------------------------------------------------- A propos

@@ -1,21 +1,27 @@
 # Shared helpers of the end-to-end tests: a private X server and the program on it.
-# Usage: source lib.sh; start_xserver :NN; start_program BINARY; ... ; the trap cleans up.
+# Usage: source lib.sh; start_xserver; start_program BINARY; ... ; the trap cleans up.
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
+# Starts a private Xvfb on a display number it picks itself, so tests never meet another server.
 start_xserver() {
-  export DISPLAY="$1"
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  local numberFile
+  numberFile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
   XVFB_PID=$!
   trap cleanup EXIT
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && return 0
+  for _ in $(seq 100); do
+    if [ -s "$numberFile" ]; then
+      export DISPLAY=":$(head -n 1 "$numberFile")"
+      rm -f "$numberFile"
+      xdpyinfo >/dev/null 2>&1 && return 0
+    fi
     sleep 0.1
   done
-  fail "Xvfb did not start on $DISPLAY"
+  fail "Xvfb did not start"
 }
 
 cleanup() {

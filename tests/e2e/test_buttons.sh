@@ -5,7 +5,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 BINARY="$1"
 
-start_xserver :62
+start_xserver
 start_program "$BINARY"
 read -r wx wy _ _ < <(window_geometry "$WINDOW")
 # The client area starts inside the three-pixel dialog frame; "Valider" lies at (636, 206) in it.

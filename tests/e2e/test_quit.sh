@@ -38,7 +38,7 @@ click_main() {
   xdotool mousemove $((x + 3 + $1)) $((y + 3 + $2)) sleep 0.2 click "${3:-1}"
 }
 
-start_xserver :66
+start_xserver
 
 # Quitter, then Return.
 start_program "$BINARY"

@@ -10,7 +10,7 @@ output=$(DISPLAY= "$BINARY" 2>&1); code=$?
 [ "$code" -eq 1 ] || fail "without a display the exit code is $code, not 1"
 echo "$output" | grep -q "impossible d'ouvrir l'écran" || fail "without a display it said: $output"
 
-start_xserver :60
+start_xserver
 start_program "$BINARY"
 [ "$(xdotool search --name '^TROMALIX 1\.0$' | wc -l)" -eq 1 ] || fail "not exactly one window named TROMALIX 1.0"
 read -r x y w h < <(window_geometry "$WINDOW")

@@ -10,7 +10,8 @@ namespace vcl {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(sys::System& system) : TComponent(nullptr), system_(system) {
+TApplication::TApplication(sys::System& system)
+    : TComponent(nullptr), system_(system), icon_(LoadIconResource("MAINICON")) {
   Application = this;
 }
 
@@ -42,6 +43,7 @@ void TApplication::FormCreated(TCustomForm* form) {
   mainForm_ = form;
   form->HandleNeeded();
   form->SystemWindow()->setTitle(Title);
+  if (icon_) form->SystemWindow()->setIcon(icon_->argb.data(), icon_->width, icon_->height);
 }
 
 // ---------------------------------------------------------------- loop

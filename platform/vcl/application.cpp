@@ -5,13 +5,15 @@
 
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/resources.h"
 
 namespace vcl {
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(sys::System& system)
-    : TComponent(nullptr), system_(system), icon_(LoadIconResource("MAINICON")) {
+    : TComponent(nullptr), system_(system) {
+  if (auto png = FindResource("MAINICON")) icon_ = IconFromPng(*png);
   Application = this;
 }
 

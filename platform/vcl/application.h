@@ -12,7 +12,7 @@
 
 #include "platform/system/system.h"
 #include "platform/vcl/classes.h"
-#include "platform/vcl/icon.h"
+#include "platform/vcl/graphics.h"
 
 namespace vcl {
 

@@ -1,7 +1,5 @@
 #include "platform/vcl/picture.h"
 
-#include <cairo.h>
-
 #include <map>
 
 #include "platform/system/sdl/bmp_reader.h"
@@ -26,14 +24,8 @@ std::unique_ptr<TBitmap> BitmapFromBmp(const std::uint8_t* data, std::size_t siz
   std::optional<sys::DecodedImage> image = sys::DecodeBmp(data, size, error);
   if (!image) throw EReadError("image incorrecte : " + error);
   auto bitmap = std::make_unique<TBitmap>(image->width, image->height);
-  cairo_surface_t* surface = bitmap->Surface();
-  cairo_surface_flush(surface);
-  auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-  int stride = cairo_image_surface_get_stride(surface) / 4;
   for (int y = 0; y < image->height; ++y)
-    for (int x = 0; x < image->width; ++x)
-      pixels[y * stride + x] = 0xFF000000u | image->pixels[std::size_t(y) * image->width + x];
-  cairo_surface_mark_dirty(surface);
+    for (int x = 0; x < image->width; ++x) bitmap->SetPixel(x, y, image->pixels[std::size_t(y) * image->width + x]);
   return bitmap;
 }
 

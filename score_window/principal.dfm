@@ -21,35 +21,104 @@ object Form1: TForm1
     Top = 576
     Width = 191
     Height = 25
+    Cursor = crHandPoint
+    AutoSize = False
     Caption = 'auteur@example.org'
+    Font.Charset = ANSI_CHARSET
+    Font.Color = 15269887
+    Font.Height = -19
+    Font.Name = 'Arial'
+    Font.Style = []
+    Layout = tlCenter
+    ParentFont = False
+    Transparent = True
+    HoverCaption = 'auteur@example.org'
+    HoverColor = clBtnFace
+    HoverFont.Charset = ANSI_CHARSET
+    HoverFont.Color = 8454143
+    HoverFont.Height = -19
+    HoverFont.Name = 'Arial'
+    HoverFont.Style = [fsUnderline]
+    HoverAlignment = taLeftJustify
+    HoverLayout = tlCenter
+    Url = 'mailto:auteur@example.org'
   end
   object Label1: TLabel
     Left = 139
     Top = 508
     Width = 513
     Height = 25
+    Alignment = taCenter
+    AutoSize = False
     Caption = 'Conçu et réalisé par le Docteur Jean Exemple'
+    Font.Charset = ANSI_CHARSET
+    Font.Color = clBlack
+    Font.Height = -19
+    Font.Name = 'Arial'
+    Font.Style = []
+    ParentFont = False
+    Transparent = True
   end
   object AsUrlLabel1: TAsUrlLabel
     Left = 273
     Top = 528
     Width = 245
     Height = 25
+    Cursor = crHandPoint
+    Alignment = taCenter
+    AutoSize = False
     Caption = 'tromalix@example.org'
+    Font.Charset = ANSI_CHARSET
+    Font.Color = 16384
+    Font.Height = -19
+    Font.Name = 'Arial'
+    Font.Style = []
+    Layout = tlCenter
+    ParentFont = False
+    Transparent = True
+    HoverCaption = 'tromalix@example.org'
+    HoverColor = clBtnFace
+    HoverFont.Charset = ANSI_CHARSET
+    HoverFont.Color = clMaroon
+    HoverFont.Height = -19
+    HoverFont.Name = 'Arial'
+    HoverFont.Style = [fsUnderline]
+    HoverAlignment = taCenter
+    HoverLayout = tlCenter
+    Url = 'mailto:tromalix@example.org'
   end
   object Label3: TLabel
     Left = 636
     Top = 456
     Width = 139
     Height = 25
+    Alignment = taCenter
+    AutoSize = False
     Caption = 'Score de Wells'
+    Font.Charset = ANSI_CHARSET
+    Font.Color = 16384
+    Font.Height = -19
+    Font.Name = 'Arial'
+    Font.Style = []
+    Layout = tlCenter
+    ParentFont = False
+    Transparent = True
   end
   object BlinkLabel1: TBlinkLabel
     Left = 430
     Top = 456
     Width = 195
     Height = 22
+    Alignment = taCenter
+    AutoSize = False
     Caption = 'Thrombose veineuse'
+    Font.Charset = ANSI_CHARSET
+    Font.Color = clBlack
+    Font.Height = -19
+    Font.Name = 'Arial'
+    Font.Style = []
+    ParentFont = False
+    BlinkInterval = 1000
   end
   object Chart1: TChart
     Left = 424
@@ -65,12 +134,19 @@ object Form1: TForm1
     Top = -8
     Width = 849
     Height = 105
+    BevelOuter = bvNone
+    BorderStyle = bsSingle
     TabOrder = 1
+    ColorStart = clWhite
+    ColorEnd = clGreen
     object Image1: TImage
       Left = 190
       Top = 10
       Width = 465
       Height = 89
+      AutoSize = True
+      Picture.Data = {@TGIFGraphic:banner_main.bmp@}
+      Transparent = True
     end
   end
   object GradPan2: TGradPan
@@ -78,14 +154,39 @@ object Form1: TForm1
     Top = 492
     Width = 793
     Height = 10
+    BevelOuter = bvNone
+    BorderStyle = bsSingle
+    Caption = ''
+    Font.Charset = ANSI_CHARSET
+    Font.Color = clWindowText
+    Font.Height = -19
+    Font.Name = 'Arial'
+    Font.Style = []
+    ParentFont = False
     TabOrder = 2
+    ColorStart = clWhite
+    ColorEnd = clGreen
+    TextEffect = tenone
   end
   object GradPan3: TGradPan
     Left = 692
     Top = 108
     Width = 25
     Height = 343
+    BevelOuter = bvNone
+    BorderStyle = bsSingle
+    Caption = ''
+    Font.Charset = ANSI_CHARSET
+    Font.Color = clWindowText
+    Font.Height = -19
+    Font.Name = 'Arial'
+    Font.Style = []
+    ParentFont = False
     TabOrder = 3
+    BackGroundEffect = bdHorzIn
+    ColorStart = clWhite
+    ColorEnd = clGreen
+    TextEffect = tenone
   end
   object XiButton5: TXiButton
     Left = 636

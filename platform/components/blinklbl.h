@@ -1,4 +1,5 @@
-// The blinking label.
+// The blinking label, used here as a static one: transparent by default, and with Blink off its
+// timer never runs.
 #pragma once
 
 #include "platform/vcl/label.h"
@@ -7,8 +8,11 @@ namespace components {
 
 class TBlinkLabel : public vcl::TLabel {
  public:
-  using vcl::TLabel::TLabel;
+  explicit TBlinkLabel(vcl::TComponent* owner);
   VCL_DECLARE_PUBLISHED();
+
+  int BlinkInterval = 1000;  // ms between two states, once blinking
+  bool Blink() const { return false; }
 };
 
 }  // namespace components

@@ -5,12 +5,15 @@
 
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/resources.h"
 
 namespace vcl {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(sys::System& system) : TComponent(nullptr), system_(system) {
+TApplication::TApplication(sys::System& system)
+    : TComponent(nullptr), system_(system) {
+  if (auto png = FindResource("MAINICON")) icon_ = IconFromPng(*png);
   Application = this;
 }
 
@@ -42,6 +45,7 @@ void TApplication::FormCreated(TCustomForm* form) {
   mainForm_ = form;
   form->HandleNeeded();
   form->SystemWindow()->setTitle(Title);
+  if (icon_) form->SystemWindow()->setIcon(icon_->argb.data(), icon_->width, icon_->height);
 }
 
 // ---------------------------------------------------------------- loop

@@ -12,6 +12,7 @@
 
 #include "platform/system/system.h"
 #include "platform/vcl/classes.h"
+#include "platform/vcl/graphics.h"
 
 namespace vcl {
 
@@ -26,6 +27,8 @@ class TApplication : public TComponent {
 
   std::string Title;
   std::string HelpFile;
+  // The program's icon, the resource MAINICON, which the main form's window shows.
+  const std::optional<TIcon>& Icon() const { return icon_; }
   TCustomForm* MainForm() const { return mainForm_; }
   bool Terminated() const { return terminated_; }
   bool Running() const { return running_; }
@@ -101,6 +104,7 @@ class TApplication : public TComponent {
   };
 
   sys::System& system_;
+  std::optional<TIcon> icon_;
   TCustomForm* mainForm_ = nullptr;
   TCustomForm* activeForm_ = nullptr;
   std::vector<TCustomForm*> forms_;

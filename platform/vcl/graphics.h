@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/system/system.h"
@@ -132,6 +134,14 @@ class TCanvas {
   int width_, height_;
   bool owned_ = false;
 };
+
+// An icon as the window system takes it: 0xAARRGGBB, not premultiplied, rows from the top down.
+struct TIcon {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> argb;
+};
+// A PNG file in memory as an icon, or nothing when it is not a readable PNG.
+std::optional<TIcon> IconFromPng(std::string_view png);
 
 // The same text engine for the whole program: fontconfig and Pango start once, on first use.
 std::string FontFamilyFor(const TFont& font);  // the family fontconfig resolves the name to

@@ -1,0 +1,41 @@
+#include "platform/vcl/picture.h"
+
+#include <map>
+
+#include "platform/system/sdl/bmp_reader.h"
+#include "platform/vcl/classes.h"
+
+namespace vcl {
+namespace {
+
+std::map<std::string, GraphicReader>& graphicClasses() {
+  static std::map<std::string, GraphicReader> classes;
+  return classes;
+}
+
+}  // namespace
+
+void RegisterGraphicClass(const std::string& className, GraphicReader reader) {
+  graphicClasses()[className] = std::move(reader);
+}
+
+std::unique_ptr<TBitmap> BitmapFromBmp(const std::uint8_t* data, std::size_t size) {
+  std::string error;
+  std::optional<sys::DecodedImage> image = sys::DecodeBmp(data, size, error);
+  if (!image) throw EReadError("image incorrecte : " + error);
+  auto bitmap = std::make_unique<TBitmap>(image->width, image->height);
+  for (int y = 0; y < image->height; ++y)
+    for (int x = 0; x < image->width; ++x) bitmap->SetPixel(x, y, image->pixels[std::size_t(y) * image->width + x]);
+  return bitmap;
+}
+
+void TPicture::LoadFromData(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.empty() || bytes[0] + 1u > bytes.size()) throw EReadError("image incorrecte : nom de classe tronqué");
+  std::string className(bytes.begin() + 1, bytes.begin() + 1 + bytes[0]);
+  auto it = graphicClasses().find(className);
+  if (it == graphicClasses().end()) throw EReadError("classe d'image inconnue '" + className + "'");
+  std::size_t start = 1 + bytes[0];
+  bitmap_ = it->second(bytes.data() + start, bytes.size() - start);
+}
+
+}  // namespace vcl

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real program on a real X server: the main window shows the banner's and the strips'
+# gradients at their colours, the gradient through the banner picture's black, and carries the
+# 32 by 32 icon.
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+BINARY="$1"
+
+start_xserver :64
+start_program "$BINARY"
+read -r wx wy _ _ < <(window_geometry "$WINDOW")
+frame=3  # the window draws its own dialog frame around the client area
+
+failures=0
+expect() {  # what, client x, client y, rrggbb
+  local got
+  got=$(screen_pixel $((wx + frame + $2)) $((wy + frame + $3)))
+  if [ "$got" = "$4" ]; then
+    echo "ok   $1: $got"
+  else
+    echo "FAIL $1 at ($2, $3): expected $4, got $got"
+    failures=$((failures + 1))
+  fi
+}
+
+expect "banner, nearly white at the left edge" 0 2 edf6ed
+expect "banner, green in the middle" 395 2 028102
+expect "banner, back toward white" 605 2 7fbf7f
+expect "banner, nearly white at the right edge" 791 2 eff7ef
+expect "banner, gradient through the picture's black" 165 6 8cc58c
+expect "banner, its sunken edge" 395 96 ffffff
+expect "thin strip, white at the left" 4 496 fcfdfc
+expect "thin strip, green in the middle" 398 496 058205
+expect "vertical strip, green half-way down" 704 279 028102
+
+icon=$(xprop -id "$WINDOW" _NET_WM_ICON | head -c 200)
+case "$icon" in
+  *"Icon (32 x 32)"* | *"= 32, 32,"*) echo "ok   the window carries the 32 by 32 icon" ;;
+  *) echo "FAIL the window's icon: $icon"; failures=$((failures + 1)) ;;
+esac
+
+[ "$failures" -eq 0 ] || fail "$failures colour(s) wrong"
+echo "ok"

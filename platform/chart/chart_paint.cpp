@@ -21,23 +21,10 @@ int textHeight(const TCanvas& canvas, const TFont& font) { return canvas.TextExt
 
 int penWidth(const TChartPen& pen) { return pen.Visible ? pen.Width : 0; }
 
-void dottedRow(TCanvas& canvas, int y, int from, int to, TColor colour) {
-  for (int x = from; x < to; x += 2) canvas.Pixel(x, y, colour);
-}
-
-void dottedColumn(TCanvas& canvas, int x, int from, int to, TColor colour) {
-  for (int y = from; y < to; y += 2) canvas.Pixel(x, y, colour);
-}
-
+// A dotted line lights every other pixel.
 void gridLine(TCanvas& canvas, const TChartPen& grid, bool horizontal, int at, int from, int to) {
-  if (grid.Style == TPenStyle::psDot) {
-    if (horizontal) dottedRow(canvas, at, from, to, grid.Color);
-    else dottedColumn(canvas, at, from, to, grid.Color);
-  } else if (horizontal) {
-    canvas.FillRect({from, at, to - from, 1}, grid.Color);
-  } else {
-    canvas.FillRect({at, from, 1, to - from}, grid.Color);
-  }
+  int step = grid.Style == TPenStyle::psDot ? 2 : 1;
+  for (int i = from; i < to; i += step) canvas.Pixel(horizontal ? i : at, horizontal ? at : i, grid.Color);
 }
 
 // A label of the bottom axis: the point's label, or its X value when it has none.

@@ -311,3 +311,21 @@ TEST(ScoreBar, IsOnePointAtXZeroAfterAnySequenceOfValiderAndAnnuler) {
     EXPECT_EQ(Form1->Series1->YValues[0], double(score)) << "after step " << (step - steps);
   }
 }
+
+// ---------------------------------------------------------------- through the buttons
+
+TEST(Buttons, ValiderAndAnnulerClickedRunTheirHandlersAndAnnulerKeepsTheFocus) {
+  HeadlessProgram program;
+  program.click(*Form1->RadioButton1);
+  program.click(*Form1->RadioButton3);
+  program.click(*Form1->RadioButton4);
+  program.click(*Form1->XiButton5);
+  EXPECT_EQ(Form1->Record().Score, 3);
+  EXPECT_EQ(Form1->Chart1->Title.Text[0], "Forte");
+
+  program.click(*Form1->XiButton2);
+  EXPECT_EQ(Form1->Record().Score, 0);
+  EXPECT_EQ(Form1->Chart1->Title.Text[0], "Probabilité");
+  EXPECT_FALSE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(Form1->ActiveControl(), Form1->XiButton2);
+}

@@ -21,8 +21,8 @@ title_region() {
 
 before=$(title_region)
 click_client 150 118  # RadioButton1
-click_client 150 156  # RadioButton3
 click_client 150 173  # RadioButton4
+click_client 150 255  # RadioButton6
 unchanged=$(title_region)
 [ "$unchanged" = "$before" ] || fail "checking criteria changed the chart title"
 

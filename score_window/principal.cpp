@@ -81,9 +81,44 @@ TForm1::ScoreRecord TForm1::Record() const {
 
 void TForm1::Image7Click(TObject*) { ProposForm->ShowModal(); }
 
-void TForm1::FormCreate(TObject*) {}
+// Orange: red 255, green 128, blue 0.
+constexpr TColor ScoreBarColour = 0x0080FF;
 
-void TForm1::XiButton2Click(TObject*) {}
+void TForm1::FormCreate(TObject*) {
+  Series1->EmptySeries();
+  Score = 0;
+  Series1->AppendPoint(double(Score), "Wells", ScoreBarColour);
+}
+
+void TForm1::XiButton2Click(TObject*) {
+  RadioButton1->SetChecked(false);
+  RadioButton2->SetChecked(false);
+  RadioButton3->SetChecked(false);
+  RadioButton4->SetChecked(false);
+  RadioButton5->SetChecked(false);
+  RadioButton6->SetChecked(false);
+  RadioButton7->SetChecked(false);
+  RadioButton8->SetChecked(false);
+  RadioButton9->SetChecked(false);
+  RadioButton10->SetChecked(false);
+  RadioButton11->SetChecked(false);
+
+  PointsParalysie = 0;
+  PointsPlatre = 0;
+  PointsChirurgie = 0;
+  PointsAlitement = 0;
+  PointsCancer = 0;
+  PointsDouleur = 0;
+  PointsOedeme = 0;
+  PointsGodet = 0;
+  PointsVeines = 0;
+  PointsDiagnostic = 0;
+
+  Series1->EmptySeries();
+  Score = 0;
+  Series1->AppendPoint(double(Score), "Wells", ScoreBarColour);
+  Chart1->Title.Text.Put(0, "Probabilité");
+}
 
 void TForm1::XiButton3Click(TObject*) {
   if (MessageDlg("Voulez-vous vraiment quitter le programme ?           ", mtConfirmation, mbYes | mbNo, 0) == mrYes)
@@ -92,7 +127,17 @@ void TForm1::XiButton3Click(TObject*) {
 
 void TForm1::XiButton4Click(TObject*) { ProposForm->ShowModal(); }
 
-void TForm1::XiButton5Click(TObject*) {}
+void TForm1::XiButton5Click(TObject*) {
+  Score = PointsParalysie + PointsPlatre + PointsChirurgie + PointsAlitement + PointsCancer + PointsDouleur +
+          PointsOedeme + PointsGodet + PointsVeines + PointsDiagnostic;
+
+  Series1->EmptySeries();
+  Series1->AppendPoint(double(Score), "Wells", ScoreBarColour);
+
+  if (Score < 1) Chart1->Title.Text.Put(0, "Faible");
+  if (Score >= 1) Chart1->Title.Text.Put(0, "Moyenne");
+  if (Score >= 3) Chart1->Title.Text.Put(0, "Forte");
+}
 
 void TForm1::RadioButton1Click(TObject*) {
   if (RadioButton1->Checked()) PointsParalysie = 1;

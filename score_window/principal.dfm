@@ -125,8 +125,46 @@ object Form1: TForm1
     Top = 104
     Width = 193
     Height = 345
+    AllowPanning = pmNone
+    AllowZoom = False
+    BackWall.Brush.Color = clWhite
+    BackWall.Brush.Style = bsClear
+    LeftWall.Brush.Color = clWhite
+    Title.AdjustFrame = False
+    Title.Font.Charset = DEFAULT_CHARSET
+    Title.Font.Color = clBlack
+    Title.Font.Height = -19
+    Title.Font.Name = 'Arial'
+    Title.Font.Style = []
+    Title.Text.Strings = (
+      'Probabilité')
+    ClipPoints = False
+    LeftAxis.Axis.Visible = False
+    LeftAxis.Grid.Visible = False
+    LeftAxis.MinorTicks.Visible = False
+    Legend.Visible = False
+    View3DWalls = False
+    BevelOuter = bvNone
+    BevelWidth = 0
     TabOrder = 0
     object Series1: TBarSeries
+      Marks.ArrowLength = 20
+      Marks.BackColor = 12058623
+      Marks.Style = smsValue
+      Marks.Visible = True
+      SeriesColor = 33023
+      BarPen.Visible = False
+      BarStyle = bsRectGradient
+      BarWidthPercent = 90
+      Dark3D = False
+      XValues.DateTime = False
+      XValues.Name = 'X '
+      XValues.Multiplier = 1.000000000000000000
+      XValues.Order = loNone
+      YValues.DateTime = False
+      YValues.Name = 'Histo. '
+      YValues.Multiplier = 1.000000000000000000
+      YValues.Order = loNone
     end
   end
   object GradPan1: TGradPan

@@ -25,4 +25,29 @@ object ProposForm: TProposForm
   object Titlebar2: TTitlebar
     Visible = False
   end
+  object TextFader1: TTextFader
+    Left = 26
+    Top = 136
+    Width = 349
+    Height = 25
+    Active = True
+    Lines.Strings = (
+      'Ancien interne des hôpitaux'
+      'Certificat d''études spéciales de cardiologie'
+      'Certificat d''études spéciales d''angéiologie'
+      'Diplôme universitaire d''échographie'
+      'Diplôme de phlébologie'
+      'Diplôme de médecine du sport'
+      'Diplôme universitaire de médecine d''urgence'
+      'Diplôme interuniversitaire d''écho-Doppler'
+      'Diplôme interuniversitaire de pathologie vasculaire')
+    LineDelay = 1250
+    Transparent = True
+    Color = clWhite
+    Font.Charset = DEFAULT_CHARSET
+    Font.Color = clBlack
+    Font.Height = -13
+    Font.Name = 'Arial'
+    Font.Style = []
+  end
 end

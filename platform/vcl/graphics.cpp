@@ -338,6 +338,24 @@ void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap, std::uint32_t
   cairo_surface_destroy(masked);
 }
 
+void TCanvas::ReadBack(TBitmap& into) const {
+  cairo_surface_t* target = cairo_get_target(cr_);
+  if (into.Empty() || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return;
+  cairo_surface_flush(target);
+  double originX = 0, originY = 0;
+  cairo_user_to_device(cr_, &originX, &originY);
+  int left = int(std::lround(originX)), top = int(std::lround(originY));
+  int surfaceW = cairo_image_surface_get_width(target), surfaceH = cairo_image_surface_get_height(target);
+  int stride = cairo_image_surface_get_stride(target) / 4;
+  auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(target));
+  for (int y = 0; y < into.Height(); ++y)
+    for (int x = 0; x < into.Width(); ++x) {
+      int sx = left + x, sy = top + y;
+      bool inside = sx >= 0 && sy >= 0 && sx < surfaceW && sy < surfaceH;
+      into.SetPixel(x, y, inside ? data[sy * stride + sx] & 0xFFFFFF : 0);
+    }
+}
+
 // ---------------------------------------------------------------- icons
 
 namespace {

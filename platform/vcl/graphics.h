@@ -129,6 +129,10 @@ class TCanvas {
   void Translate(int dx, int dy);  // moves (0, 0)
   bool ClipEmpty() const;
 
+  // What the surface already holds under the canvas from (0, 0), as far as the bitmap reaches:
+  // whatever was painted before, parents and earlier siblings. Pixels off the surface stay black.
+  void ReadBack(TBitmap& into) const;
+
  private:
   cairo_t* cr_;
   int width_, height_;

@@ -1,0 +1,331 @@
+// The About window: its size without a title bar, its fader from start-up on, and its closing
+// while shown modally, driven from inside the modal loop.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+#include "tests/support/program.h"
+
+using testing_support::HeadlessProgram;
+using sys::Event;
+using sys::Key;
+using sys::MouseButton;
+using namespace vcl;
+
+namespace {
+
+constexpr int kFirstTick = 5, kFade = 30, kSteps = 25, kLineDelay = 1250;
+constexpr int kLinePeriod = (kSteps - 1) * kFade + kLineDelay;
+
+// Shows the About window modally and feeds its loop: whenever the loop runs dry the next step
+// runs. A step may queue input, move the clock or look at the window. When the steps run out the
+// headless system ends the session, so a window that never closes cannot hang the test.
+class ModalScript {
+ public:
+  explicit ModalScript(HeadlessProgram& program) : program_(program) {}
+
+  ModalScript& then(std::function<void()> step) {
+    steps_.push_back(std::move(step));
+    return *this;
+  }
+  // The clock moves on `ms`, one millisecond per turn of the loop, so timers fall due on time.
+  ModalScript& wait(int ms) {
+    for (int i = 0; i < ms; ++i) then([this] { program_.system.advance(1); });
+    return *this;
+  }
+  ModalScript& rightClick(int x, int y) {
+    return then([this, x, y] { queueRightClick(x, y); });
+  }
+  // On the middle of a control, which must be the one the click reaches.
+  ModalScript& rightClickOn(const char* component) {
+    return then([this, component] {
+      auto* control = dynamic_cast<TControl*>(program_.about().FindComponent(component));
+      ASSERT_NE(control, nullptr) << component;
+      auto [x, y] = HeadlessProgram::centre(*control);
+      EXPECT_EQ(program_.about().ControlAtPoint(x, y), control) << component;
+      queueRightClick(x, y);
+    });
+  }
+  // The window manager's close for the window.
+  ModalScript& closeRequest() {
+    return then([this] {
+      Event close;
+      close.kind = Event::Kind::CloseRequested;
+      close.window = program_.about().SystemWindow()->id();
+      program_.queue(close);
+    });
+  }
+  ModalScript& key(Key key, sys::Modifiers mods = {}, char ch = 0) {
+    return then([this, key, mods, ch] {
+      program_.queue(program_.keyEvent(Event::Kind::KeyDown, key, mods, ch));
+      program_.queue(program_.keyEvent(Event::Kind::KeyUp, key, mods, ch));
+    });
+  }
+
+  TModalResult showModal() {
+    program_.system.whenIdle = [this] {
+      if (steps_.empty()) return;
+      auto step = std::move(steps_.front());
+      steps_.pop_front();
+      step();
+      if (!program_.system.pending()) program_.queue(Event{});  // for no window: keeps the loop turning
+    };
+    TModalResult result = program_.about().ShowModal();
+    program_.system.whenIdle = nullptr;
+    steps_.clear();
+    return result;
+  }
+
+ private:
+  void queueRightClick(int x, int y) {
+    TProposForm& about = program_.about();
+    program_.queue(program_.mouseEvent(about, Event::Kind::MouseMove, x, y));
+    program_.queue(program_.mouseEvent(about, Event::Kind::MouseDown, x, y, MouseButton::Right));
+    program_.queue(program_.mouseEvent(about, Event::Kind::MouseUp, x, y, MouseButton::Right));
+  }
+
+  HeadlessProgram& program_;
+  std::deque<std::function<void()>> steps_;
+};
+
+struct ClosingInput {
+  const char* name;
+  std::function<void(ModalScript&)> give;
+};
+
+void PrintTo(const ClosingInput& input, std::ostream* os) { *os << input.name; }
+
+constexpr sys::Modifiers kShift{.shift = true}, kAlt{.alt = true};
+
+ClosingInput rightClickOn(const char* component) {
+  return {component, [component](ModalScript& s) { s.rightClickOn(component); }};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the window
+
+TEST(AboutWindow, HasNoTitleBarAndAClientAreaOf401By236WithTwoTitleBarComponents) {
+  HeadlessProgram program;
+  TProposForm& about = program.about();
+  EXPECT_NE(about.Titlebar1, nullptr);
+  EXPECT_NE(about.Titlebar2, nullptr);
+  EXPECT_FALSE(about.Titlebar1->Visible());
+  EXPECT_FALSE(about.Titlebar2->Visible());
+  EXPECT_FALSE(about.HasCaption());
+  EXPECT_EQ(about.ClientWidth(), 401);
+  EXPECT_EQ(about.ClientHeight(), 236);
+  EXPECT_EQ(program.window(about).width(), 401 + 2 * about.FrameWidth());
+  EXPECT_EQ(program.window(about).height(), 236 + 2 * about.FrameWidth());
+  EXPECT_EQ(about.Caption, " A propos");
+  EXPECT_EQ(about.PopupMenu, about.PopupMenu1);
+}
+
+TEST(AboutWindow, FaderHasTheSettingsOfItsFormDefinition) {
+  HeadlessProgram program;
+  components::TTextFader& fader = *program.about().TextFader1;
+  EXPECT_EQ(fader.BoundsRect(), (TRect{26, 136, 349, 25}));
+  EXPECT_TRUE(fader.Active());
+  EXPECT_EQ(fader.Lines.Count(), 9);
+  EXPECT_EQ(fader.LineDelay, kLineDelay);
+  EXPECT_EQ(fader.FadeDelay, kFade);
+  EXPECT_EQ(fader.FadeStep, 4);
+  EXPECT_EQ(fader.RepeatCount, 0);
+  EXPECT_EQ(fader.Alignment, TAlignment::taCenter);
+  EXPECT_TRUE(fader.WordWrap);
+  EXPECT_TRUE(fader.Transparent);
+  EXPECT_EQ(fader.Font.Name, "Arial");
+  EXPECT_EQ(fader.Font.Height, -13);
+  EXPECT_EQ(fader.Font.Color, clBlack);
+  EXPECT_EQ(fader.Font.Style, 0u);
+  EXPECT_FALSE(fader.OnComplete);
+}
+
+TEST(AboutWindow, EachFaderLineFitsTheFieldOnOneRow) {
+  HeadlessProgram program;
+  components::TTextFader& fader = *program.about().TextFader1;
+  TBitmap scratch(1, 1);
+  TCanvas canvas(scratch);
+  for (const std::string& line : fader.Lines.Lines()) {
+    TSize size = canvas.TextExtent(line, fader.Font);
+    EXPECT_LE(size.cx, fader.Width) << line;
+    EXPECT_LE(size.cy, fader.Height) << line;
+  }
+}
+
+// ---------------------------------------------------------------- the fader from start-up on
+
+TEST(AboutWindow, FaderStartsAtStartUpAndRunsWhileTheWindowIsHiddenWithoutDrawing) {
+  HeadlessProgram program;
+  components::TTextFader& fader = *program.about().TextFader1;
+  EXPECT_EQ(fader.LineIndex(), -1);
+  program.advance(kFirstTick);
+  EXPECT_EQ(fader.LineIndex(), 0);
+  EXPECT_EQ(fader.Share(), 4);
+  program.advance(3 * kLinePeriod);
+  EXPECT_EQ(fader.LineIndex(), 3);
+  EXPECT_EQ(program.about().PaintCount(), 0);
+  EXPECT_EQ(program.window(program.about()).presents, 0);
+}
+
+TEST(AboutWindow, AfterTheNinthLineTheFirstFadesInOverIt) {
+  HeadlessProgram program;
+  components::TTextFader& fader = *program.about().TextFader1;
+  program.advance(kFirstTick + 8 * kLinePeriod);
+  EXPECT_EQ(fader.LineIndex(), 8);
+  program.advance(kLinePeriod);
+  EXPECT_EQ(fader.LineIndex(), 0);
+  EXPECT_EQ(fader.PreviousIndex(), 8);
+  EXPECT_EQ(fader.Share(), 4);
+}
+
+TEST(AboutWindow, ShownModallyTheFaderGoesOnInTheModalLoop) {
+  HeadlessProgram program;
+  components::TTextFader& fader = *program.about().TextFader1;
+  int shares[3] = {};
+  ModalScript script(program);
+  script.wait(kFirstTick)
+      .then([&] { shares[0] = fader.Share(); })
+      .wait(kFade)
+      .then([&] { shares[1] = fader.Share(); })
+      .wait(kFade)
+      .then([&] { shares[2] = fader.Share(); })
+      .rightClick(10, 120);
+  EXPECT_EQ(script.showModal(), mrCancel);
+  EXPECT_EQ(shares[0], 4);
+  EXPECT_EQ(shares[1], 8);
+  EXPECT_EQ(shares[2], 12);
+}
+
+TEST(AboutWindow, ClosedMidFadeAndShownLaterShowsTheFaderFurtherOn) {
+  HeadlessProgram program;
+  TProposForm& about = program.about();
+  components::TTextFader& fader = *about.TextFader1;
+  int lineAtClose = -1, shareAtClose = -1;
+  ModalScript first(program);
+  first.wait(kFirstTick + kLinePeriod + 10 * kFade)
+      .then([&] {
+        lineAtClose = fader.LineIndex();
+        shareAtClose = fader.Share();
+      })
+      .rightClick(10, 120);
+  ASSERT_EQ(first.showModal(), mrCancel);
+  EXPECT_EQ(lineAtClose, 1);
+  EXPECT_EQ(shareAtClose, 44);
+
+  int paints = about.PaintCount();
+  program.advance(2 * kLinePeriod);
+  EXPECT_EQ(about.PaintCount(), paints);  // hidden: no drawing
+
+  int lineAtShow = -1, shareAtShow = -1;
+  ModalScript second(program);
+  second.then([&] {
+          lineAtShow = fader.LineIndex();
+          shareAtShow = fader.Share();
+        })
+      .rightClick(10, 120);
+  ASSERT_EQ(second.showModal(), mrCancel);
+  EXPECT_EQ(lineAtShow, 3);
+  EXPECT_EQ(shareAtShow, 44);
+}
+
+// ---------------------------------------------------------------- closing
+
+class AboutWindowClosing : public ::testing::TestWithParam<ClosingInput> {};
+
+TEST_P(AboutWindowClosing, EndsTheModalShowingWithCancelAndHidesTheWindow) {
+  HeadlessProgram program;
+  TProposForm* about = ProposForm;
+  bool shownBefore = false;
+  ModalScript script(program);
+  script.then([&] { shownBefore = about->Visible && program.window(*about).visible; });
+  GetParam().give(script);
+  EXPECT_EQ(script.showModal(), mrCancel);
+  EXPECT_TRUE(shownBefore);
+  EXPECT_FALSE(program.application->Terminated());  // it closed, the session did not end
+  EXPECT_EQ(ProposForm, about);
+  EXPECT_FALSE(about->Visible);
+  EXPECT_FALSE(program.window(*about).visible);
+  EXPECT_TRUE(program.system.destroyedWindows.empty());
+  EXPECT_TRUE(program.system.openedUrls.empty());
+  EXPECT_TRUE(Form1->Visible);
+  EXPECT_TRUE(Form1->Enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ContextMenuRequestsAndTheSystemClose, AboutWindowClosing,
+    ::testing::Values(
+        ClosingInput{"RightClickOnTheBackground", [](ModalScript& s) { s.rightClick(10, 120); }},
+        rightClickOn("TextFader1"),
+        ClosingInput{"ContextMenuKey", [](ModalScript& s) { s.key(Key::ContextMenu); }},
+        ClosingInput{"ShiftF10", [](ModalScript& s) { s.key(Key::F10, kShift); }},
+        ClosingInput{"AltF4", [](ModalScript& s) { s.key(Key::F4, kAlt); }},
+        ClosingInput{"CloseRequestFromTheWindowSystem", [](ModalScript& s) { s.closeRequest(); }}),
+    [](const ::testing::TestParamInfo<ClosingInput>& info) { return std::string(info.param.name); });
+
+TEST(AboutWindow, EscapeEnterTabAndLettersLeaveItShown) {
+  HeadlessProgram program;
+  TProposForm& about = program.about();
+  std::vector<std::string> shownAfter;
+  auto check = [&](const char* what) {
+    return [&, what] {
+      if (about.Visible && about.ModalResult == mrNone) shownAfter.push_back(what);
+    };
+  };
+  ModalScript script(program);
+  script.key(Key::Escape).then(check("Escape"))
+      .key(Key::Enter).then(check("Enter"))
+      .key(Key::Tab).then(check("Tab"))
+      .key(Key::Space).then(check("Space"))
+      .key(Key::Character, {}, 'a').then(check("a"))
+      .key(Key::Character, {}, 'o').then(check("o"))
+      .key(Key::F10).then(check("F10"))
+      .rightClick(10, 120);
+  EXPECT_EQ(script.showModal(), mrCancel);
+  EXPECT_FALSE(program.application->Terminated());
+  EXPECT_EQ(shownAfter, (std::vector<std::string>{"Escape", "Enter", "Tab", "Space", "a", "o", "F10"}));
+}
+
+TEST(AboutWindow, ALeftClickDoesNotCloseIt) {
+  HeadlessProgram program;
+  TProposForm& about = program.about();
+  bool shown = false;
+  ModalScript script(program);
+  script.then([&] {
+          program.queue(program.mouseEvent(about, Event::Kind::MouseDown, 10, 120));
+          program.queue(program.mouseEvent(about, Event::Kind::MouseUp, 10, 120));
+        })
+      .then([&] { shown = about.Visible && about.ModalResult == mrNone; })
+      .rightClick(10, 120);
+  EXPECT_EQ(script.showModal(), mrCancel);
+  EXPECT_TRUE(shown);
+}
+
+TEST(AboutWindow, AltF4ClosesTheAboutWindowOnlyAndTheProgramGoesOn) {
+  HeadlessProgram program;
+  ModalScript script(program);
+  script.key(Key::F4, kAlt);
+  EXPECT_EQ(script.showModal(), mrCancel);
+  program.process();
+  EXPECT_FALSE(program.application->Terminated());
+  EXPECT_TRUE(Form1->Visible);
+  EXPECT_EQ(program.application->ActiveForm(), Form1);
+}
+
+TEST(AboutWindow, EveryShowingShowsTheSameWindowInTheSamePlace) {
+  HeadlessProgram program;
+  TProposForm* about = ProposForm;
+  ModalScript first(program);
+  first.rightClick(10, 120);
+  ASSERT_EQ(first.showModal(), mrCancel);
+  int x = program.window(*about).options.x, y = program.window(*about).options.y;
+  EXPECT_EQ(x, (1280 - about->Width) / 2);
+  EXPECT_EQ(y, (1024 - about->Height) / 2);
+  ModalScript second(program);
+  second.rightClick(10, 120);
+  ASSERT_EQ(second.showModal(), mrCancel);
+  EXPECT_EQ(ProposForm, about);
+  EXPECT_EQ(program.window(*about).options.x, x);
+  EXPECT_EQ(program.window(*about).options.y, y);
+}

@@ -1,5 +1,5 @@
-// The About window: its size without a title bar, its fader from start-up on, and its closing
-// while shown modally, driven from inside the modal loop.
+// The About window: its size without a title bar, its layout and links, its fader from start-up
+// on, and its closing while shown modally, driven from inside the modal loop.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -154,6 +154,158 @@ TEST(AboutWindow, EachFaderLineFitsTheFieldOnOneRow) {
   }
 }
 
+// ---------------------------------------------------------------- the layout
+
+struct Placed {
+  const char* name;
+  TRect bounds;
+  int fontHeight;
+  TFontStyles style;
+};
+
+TEST(AboutWindow, CreatesItsControlsInOrderWhereTheyBelong) {
+  HeadlessProgram program;
+  const std::vector<Placed> expected = {
+      {"Label2", {55, 116, 289, 22}, -16, 0},         {"Label1", {74, 204, 56, 19}, -16, fsBold},
+      {"AsUrlLabel2", {135, 204, 200, 18}, -16, 0},   {"AsUrlLabel3", {143, 184, 206, 18}, -16, 0},
+      {"Label4", {60, 184, 77, 19}, -16, fsBold},     {"Label5", {55, 92, 289, 22}, -21, 0},
+      {"Label6", {55, 72, 289, 22}, -16, fsBold},     {"TextFader1", {26, 136, 349, 25}, -13, 0},
+      {"GradPan2", {-6, 170, 414, 10}, 0, 0},         {"GradPan1", {-6, 0, 414, 64}, 0, 0},
+  };
+  const auto& controls = program.about().Controls();
+  ASSERT_EQ(controls.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const Placed& want = expected[i];
+    TControl& c = *controls[i];
+    EXPECT_EQ(c.Name, want.name) << "control " << i;
+    bool sizedByText = want.name == std::string("Label1") || want.name == std::string("Label4");
+    EXPECT_EQ(c.Left, want.bounds.x) << want.name;
+    EXPECT_EQ(c.Top, want.bounds.y) << want.name;
+    EXPECT_NEAR(c.Width, want.bounds.w, sizedByText ? 3 : 0) << want.name;
+    EXPECT_NEAR(c.Height, want.bounds.h, sizedByText ? 2 : 0) << want.name;
+    if (want.fontHeight == 0) continue;
+    EXPECT_EQ(c.Font.Name, "Arial") << want.name;
+    EXPECT_EQ(c.Font.Height, want.fontHeight) << want.name;
+    EXPECT_EQ(c.Font.Style, want.style) << want.name;
+    EXPECT_EQ(c.Font.Color, clBlack) << want.name;
+  }
+  TImage& image = *program.about().Image1;
+  EXPECT_EQ(image.Parent(), program.about().GradPan1);
+  EXPECT_EQ(image.BoundsRect(), (TRect{52, 7, 306, 45}));
+  EXPECT_TRUE(image.Transparent);
+}
+
+TEST(AboutWindow, CreditLinesAndCaptionsSayWhatTheyShould) {
+  HeadlessProgram program;
+  TProposForm& about = program.about();
+  EXPECT_EQ(about.Label6->Caption, "Logiciel développé par le");
+  EXPECT_EQ(about.Label4->Caption, "Site Web :");
+  EXPECT_EQ(about.Label1->Caption, "E mail :");
+  EXPECT_FALSE(about.Label5->Caption.empty());
+  EXPECT_FALSE(about.Label2->Caption.empty());
+  for (TLabel* centred : {about.Label6, about.Label5, about.Label2}) {
+    EXPECT_EQ(centred->Alignment, TAlignment::taCenter) << centred->Name;
+    EXPECT_FALSE(centred->AutoSize()) << centred->Name;
+  }
+  for (TLabel* sized : {about.Label1, about.Label4}) EXPECT_TRUE(sized->AutoSize()) << sized->Name;
+  for (TLabel* label : {about.Label6, about.Label5, about.Label2, about.Label1, about.Label4,
+                        static_cast<TLabel*>(about.AsUrlLabel2), static_cast<TLabel*>(about.AsUrlLabel3)})
+    EXPECT_TRUE(label->Transparent) << label->Name;
+}
+
+TEST(AboutWindow, EachCaptionEndsAFewPixelsLeftOfItsLink) {
+  HeadlessProgram program;
+  TProposForm& about = program.about();
+  int mailGap = about.AsUrlLabel2->Left - (about.Label1->Left + about.Label1->Width);
+  int webGap = about.AsUrlLabel3->Left - (about.Label4->Left + about.Label4->Width);
+  EXPECT_GT(mailGap, 0);
+  EXPECT_LT(mailGap, 10);
+  EXPECT_GT(webGap, 0);
+  EXPECT_LT(webGap, 10);
+}
+
+struct LinkLook {
+  const char* name;
+  const char* address;
+  const char* url;
+  TTextLayout layout;
+  TColor hoverColor;
+};
+
+TEST(AboutWindow, LinksOpenTheirAddressAndTurnNavyOrMaroonAndUnderlinedUnderThePointer) {
+  HeadlessProgram program;
+  const LinkLook looks[] = {
+      {"AsUrlLabel3", "http://www.example.org", "http://www.example.org", TTextLayout::tlTop, clNavy},
+      {"AsUrlLabel2", "auteur@example.org", "mailto:auteur@example.org", TTextLayout::tlCenter, clMaroon}};
+  for (const LinkLook& look : looks) {
+    auto& link = dynamic_cast<components::TAsUrlLabel&>(*program.about().FindComponent(look.name));
+    EXPECT_EQ(link.Url, look.url);
+    EXPECT_EQ(link.Caption, look.address) << look.name;
+    EXPECT_EQ(link.HoverCaption, look.address) << look.name;
+    EXPECT_EQ(link.Alignment, TAlignment::taLeftJustify) << look.name;
+    EXPECT_EQ(link.Layout, look.layout) << look.name;
+    EXPECT_EQ(link.HoverLayout, look.layout) << look.name;
+    EXPECT_EQ(link.HoverAlignment, TAlignment::taLeftJustify) << look.name;
+    EXPECT_EQ(link.HoverColor, clBtnFace) << look.name;
+    EXPECT_EQ(link.HoverFont.Name, "Arial") << look.name;
+    EXPECT_EQ(link.HoverFont.Height, -16) << look.name;
+    EXPECT_EQ(link.HoverFont.Style, fsUnderline) << look.name;
+    EXPECT_EQ(link.HoverFont.Color, look.hoverColor) << look.name;
+    EXPECT_EQ(link.Cursor, TCursor::crHandPoint) << look.name;
+    EXPECT_FALSE(link.AutoSize()) << look.name;
+  }
+}
+
+TEST(AboutWindow, ALeftClickOnALinkOpensItAndLeavesTheWindowShownInItsHoverLook) {
+  HeadlessProgram program;
+  TProposForm& about = program.about();
+  components::TAsUrlLabel& link = *about.AsUrlLabel2;
+  bool shownAfterClick = false;
+  TColor colourOver = clNone, colourAfter = clNone;
+  ModalScript script(program);
+  script.then([&] {
+          auto [x, y] = HeadlessProgram::centre(link);
+          program.queue(program.mouseEvent(about, Event::Kind::MouseMove, x, y));
+          program.queue(program.mouseEvent(about, Event::Kind::MouseDown, x, y));
+          program.queue(program.mouseEvent(about, Event::Kind::MouseUp, x, y));
+        })
+      .then([&] {
+        shownAfterClick = about.Visible && about.ModalResult == mrNone;
+        colourOver = link.Font.Color;
+        program.queue(program.mouseEvent(about, Event::Kind::MouseMove, 10, 120));
+      })
+      .then([&] { colourAfter = link.Font.Color; })
+      .rightClick(10, 120);
+  EXPECT_EQ(script.showModal(), mrCancel);
+  EXPECT_EQ(program.system.openedUrls, (std::vector<std::string>{"mailto:auteur@example.org"}));
+  EXPECT_TRUE(shownAfterClick);
+  EXPECT_EQ(colourOver, clMaroon);
+  EXPECT_EQ(colourAfter, clBlack);
+}
+
+// The banner and the strip take no mouse input: a right-click there goes nowhere.
+TEST(AboutWindow, ARightClickOverTheBannerOrTheStripLeavesItShown) {
+  HeadlessProgram program;
+  TProposForm& about = program.about();
+  std::vector<std::string> shownAfter;
+  ModalScript script(program);
+  for (const char* name : {"GradPan1", "Image1", "GradPan2"})
+    script.then([&, name] {
+            auto [x, y] = HeadlessProgram::centre(dynamic_cast<TControl&>(*about.FindComponent(name)));
+            EXPECT_EQ(about.ControlAtPoint(x, y), nullptr) << name;
+            program.queue(program.mouseEvent(about, Event::Kind::MouseMove, x, y));
+            program.queue(program.mouseEvent(about, Event::Kind::MouseDown, x, y, MouseButton::Right));
+            program.queue(program.mouseEvent(about, Event::Kind::MouseUp, x, y, MouseButton::Right));
+          })
+        .then([&, name] {
+          if (about.Visible && about.ModalResult == mrNone) shownAfter.push_back(name);
+        });
+  script.rightClick(10, 120);
+  EXPECT_EQ(script.showModal(), mrCancel);
+  EXPECT_FALSE(program.application->Terminated());
+  EXPECT_EQ(shownAfter, (std::vector<std::string>{"GradPan1", "Image1", "GradPan2"}));
+}
+
 // ---------------------------------------------------------------- the fader from start-up on
 
 TEST(AboutWindow, FaderStartsAtStartUpAndRunsWhileTheWindowIsHiddenWithoutDrawing) {
@@ -184,18 +336,23 @@ TEST(AboutWindow, ShownModallyTheFaderGoesOnInTheModalLoop) {
   HeadlessProgram program;
   components::TTextFader& fader = *program.about().TextFader1;
   int shares[3] = {};
+  std::uint32_t beneath = 0;
   ModalScript script(program);
   script.wait(kFirstTick)
       .then([&] { shares[0] = fader.Share(); })
       .wait(kFade)
       .then([&] { shares[1] = fader.Share(); })
       .wait(kFade)
-      .then([&] { shares[2] = fader.Share(); })
+      .then([&] {
+        shares[2] = fader.Share();
+        beneath = program.pixel(program.about(), fader.Left + 2, fader.Top + fader.Height - 2);
+      })
       .rightClick(10, 120);
   EXPECT_EQ(script.showModal(), mrCancel);
   EXPECT_EQ(shares[0], 4);
   EXPECT_EQ(shares[1], 8);
   EXPECT_EQ(shares[2], 12);
+  EXPECT_EQ(beneath, ToPixel(clBtnFace));  // transparent: the window's background shows
 }
 
 TEST(AboutWindow, ClosedMidFadeAndShownLaterShowsTheFaderFurtherOn) {
@@ -257,7 +414,8 @@ INSTANTIATE_TEST_SUITE_P(
     ContextMenuRequestsAndTheSystemClose, AboutWindowClosing,
     ::testing::Values(
         ClosingInput{"RightClickOnTheBackground", [](ModalScript& s) { s.rightClick(10, 120); }},
-        rightClickOn("TextFader1"),
+        rightClickOn("TextFader1"), rightClickOn("Label6"), rightClickOn("Label5"), rightClickOn("Label2"),
+        rightClickOn("Label1"), rightClickOn("Label4"), rightClickOn("AsUrlLabel2"), rightClickOn("AsUrlLabel3"),
         ClosingInput{"ContextMenuKey", [](ModalScript& s) { s.key(Key::ContextMenu); }},
         ClosingInput{"ShiftF10", [](ModalScript& s) { s.key(Key::F10, kShift); }},
         ClosingInput{"AltF4", [](ModalScript& s) { s.key(Key::F4, kAlt); }},

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The About window on a real X server: "A propos" shows it centred, 407 x 242 with its frame and no
-# title bar; its fader moves on; Escape and Enter leave it shown; Shift+F10, the context-menu key
+# title bar; its fader moves on; the web link turns navy under the pointer; Escape and Enter leave it shown; Shift+F10, the context-menu key
 # and Alt+F4 close it, and the program goes on.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -52,6 +52,16 @@ for _ in $(seq 12); do
   sleep 0.25
 done
 [ "${#seen[@]}" -ge 2 ] || fail "the fader's field did not change in three seconds"
+
+# The web link at (143, 184), 206 x 18: navy text only while the pointer is over it.
+web_link_colours() {
+  import -window root -crop "206x18+$((ax + 3 + 143))+$((ay + 3 + 184))" -depth 8 txt:- | grep -c '#000080'
+}
+[ "$(web_link_colours)" -eq 0 ] || fail "the web link is navy before the pointer comes"
+xdotool mousemove $((ax + 3 + 180)) $((ay + 3 + 192)) sleep 0.4
+[ "$(web_link_colours)" -gt 0 ] || fail "the web link did not turn navy under the pointer"
+xdotool mousemove $((ax + 3 + 10)) $((ay + 3 + 120)) sleep 0.4
+[ "$(web_link_colours)" -eq 0 ] || fail "the web link stayed navy after the pointer left"
 
 xdotool key Escape sleep 0.3 key Return sleep 0.3 key a sleep 0.3
 xdotool search --onlyvisible --name '^ A propos$' >/dev/null || fail "Escape, Enter or a letter closed the About window"

@@ -83,7 +83,8 @@ void TTextFader::Tick() {
   if (line_ < 0 || step_ >= StepsPerFade()) NextLine();
   else ++step_;
   if (!active_) return;
-  Schedule(step_ >= StepsPerFade() ? LineDelay : FadeDelay);
+  bool holding = line_ < 0 || step_ >= StepsPerFade();  // a line fully shown, or none to show yet
+  Schedule(holding ? LineDelay : FadeDelay);
   if (Showing()) Invalidate();  // hidden, the cycle moves on without drawing
 }
 

@@ -39,7 +39,9 @@ int RunProgram(sys::System& system) {
     Application->Run();
   } catch (const std::exception& error) {
     // The last resort: start-up itself failed.
-    ShowErrorBoxWithoutOwner("Erreur d'application", "Exception " + ClassNameOf(error) + " dans le module tromalix.\n" + WithClosingPeriod(error.what()));
+    std::string text = "Exception " + ClassNameOf(error) + " dans le module tromalix.\n" + WithClosingPeriod(error.what());
+    std::fprintf(stderr, "Erreur d'application: %s\n", text.c_str());
+    ShowErrorBoxWithoutOwner("Erreur d'application", text);
     application.reset();
     Form1 = nullptr;
     ProposForm = nullptr;

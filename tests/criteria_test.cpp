@@ -362,3 +362,16 @@ TEST_F(Criteria, TheTopRowOfRadioButton9IsClippedByItsGroupBox) {
 }
 
 }  // namespace
+
+TEST(CriteriaClicks, AQuickClickOnANeighbourIsAClickNotADoubleClick) {
+  testing_support::HeadlessProgram program;
+  auto [x1, y1] = testing_support::HeadlessProgram::centre(*Form1->RadioButton1);
+  auto [x3, y3] = testing_support::HeadlessProgram::centre(*Form1->RadioButton3);
+  program.click(*Form1, x1, y1);
+  // The window system reports the second press as the second of a double click.
+  program.press(*Form1, x3, y3, sys::MouseButton::Left, 2);
+  program.release(*Form1, x3, y3);
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_TRUE(Form1->RadioButton3->Checked());
+  EXPECT_EQ(Form1->Record().PointsChirurgie, 1);
+}

@@ -324,6 +324,7 @@ void TCustomForm::ControlGone(TControl* control) {
   if (activeControl_ == control) activeControl_ = nullptr;
   if (capture_ == control) capture_ = nullptr;
   if (hovered_ == control) hovered_ = nullptr;
+  if (lastPressed_ == control) lastPressed_ = nullptr;
 }
 
 // ---------------------------------------------------------------- painting
@@ -509,10 +510,14 @@ void TCustomForm::HandleMouse(const sys::Event& e, int x, int y) {
     if (!Active()) Activate();
     UpdateHover(under);
     ++buttonsDown_;
+    // A second press counts as a double click only on the control that took the first one.
+    bool doubleClick = e.clicks >= 2 && under && under == lastPressed_ && button == lastButton_;
+    lastPressed_ = doubleClick ? nullptr : under;
+    lastButton_ = button;
     if (!under) return;
     capture_ = under;
     local(under, lx, ly);
-    under->MouseDown(button, e.mods, lx, ly, e.clicks >= 2);
+    under->MouseDown(button, e.mods, lx, ly, doubleClick);
   } else {
     TControl* target = capture_ ? capture_ : under;
     buttonsDown_ = std::max(0, buttonsDown_ - 1);

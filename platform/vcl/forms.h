@@ -138,6 +138,8 @@ class TCustomForm : public TWinControl {
   TWinControl* activeControl_ = nullptr;
   TControl* capture_ = nullptr;
   TControl* hovered_ = nullptr;
+  TControl* lastPressed_ = nullptr;  // where the last press went, for telling double clicks
+  TMouseButton lastButton_ = TMouseButton::mbLeft;
   int buttonsDown_ = 0;
   std::map<std::string, std::function<bool(TComponent*)>> fields_;
   std::map<std::string, TNotifyEvent> methods_;

@@ -36,14 +36,19 @@ cleanup() {
 }
 
 start_program() {
-  "$1" &
+  PROGRAM_LOG=$(mktemp)
+  "$1" 2>"$PROGRAM_LOG" &
   PROGRAM_PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
+    if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+      wait "$PROGRAM_PID"
+      fail "the program ended at start-up with code $?: $(cat "$PROGRAM_LOG")"
+    fi
     WINDOW=$(xdotool search --name '^TROMALIX 1\.0$' 2>/dev/null | head -n 1)
     [ -n "$WINDOW" ] && xwininfo -id "$WINDOW" | grep -q 'IsViewable' && sleep 0.3 && return 0
     sleep 0.1
   done
-  fail "the main window did not appear"
+  fail "the main window did not appear: $(cat "$PROGRAM_LOG")"
 }
 
 # Waits up to five seconds for the program to end; sets EXIT_CODE ("running" if it did not end).

@@ -137,17 +137,6 @@ TColor mix(TColor a, TColor b, int step, int steps) {
              channel(GetBValue(a), GetBValue(b)));
 }
 
-void dottedFrame(TCanvas& c, const TRect& r, TColor color) {
-  for (int x = r.x; x < r.x + r.w; x += 2) {
-    c.Pixel(x, r.y, color);
-    c.Pixel(x, r.y + r.h - 1, color);
-  }
-  for (int y = r.y; y < r.y + r.h; y += 2) {
-    c.Pixel(r.x, y, color);
-    c.Pixel(r.x + r.w - 1, y, color);
-  }
-}
-
 }  // namespace
 
 void TButton::Paint(TCanvas& c) {
@@ -187,7 +176,7 @@ void TButton::Paint(TCanvas& c) {
     int letter = c.TextExtent(shown.substr(std::size_t(marked), 1), Font).cx;
     c.FillRect({x + before, y + size.cy - 2, letter, 1}, text);
   }
-  if (Focused()) dottedFrame(c, {3, 3, w - 6, h - 6}, clBlack);
+  if (Focused()) c.DottedFrame({3, 3, w - 6, h - 6}, clBlack);
 }
 
 }  // namespace vcl

@@ -253,6 +253,17 @@ void TCanvas::FrameRect(const TRect& r, TColor color) {
   FillRect({r.x + r.w - 1, r.y, 1, r.h}, color);
 }
 
+void TCanvas::DottedFrame(const TRect& r, TColor color) {
+  for (int x = r.x; x < r.x + r.w; x += 2) {
+    Pixel(x, r.y, color);
+    Pixel(x, r.y + r.h - 1, color);
+  }
+  for (int y = r.y; y < r.y + r.h; y += 2) {
+    Pixel(r.x, y, color);
+    Pixel(r.x + r.w - 1, y, color);
+  }
+}
+
 void TCanvas::Polygon(const std::vector<std::pair<double, double>>& points, TColor color) {
   if (points.size() < 3) return;
   cairo_save(cr_);

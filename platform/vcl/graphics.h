@@ -105,6 +105,8 @@ class TCanvas {
   void Line(int x0, int y0, int x1, int y1, TColor color);
   void Pixel(int x, int y, TColor color);
   void FrameRect(const TRect& r, TColor color);
+  // Every other pixel of the rectangle's outline: the focus mark of standard controls.
+  void DottedFrame(const TRect& r, TColor color);
   // A filled polygon with pixel-exact edges (no smoothing).
   void Polygon(const std::vector<std::pair<double, double>>& points, TColor color);
 

@@ -138,15 +138,7 @@ void TRadioButton::DrawCircle(TCanvas& canvas) const {
 // A dotted frame around the caption.
 void TRadioButton::DrawFocusMark(TCanvas& canvas) const {
   TRect t = CaptionRect(canvas);
-  TRect r{t.x - 1, t.y, t.w + 2, t.h};
-  for (int x = r.x; x < r.x + r.w; x += 2) {
-    canvas.Pixel(x, r.y, clWindowText);
-    canvas.Pixel(x, r.y + r.h - 1, clWindowText);
-  }
-  for (int y = r.y; y < r.y + r.h; y += 2) {
-    canvas.Pixel(r.x, y, clWindowText);
-    canvas.Pixel(r.x + r.w - 1, y, clWindowText);
-  }
+  canvas.DottedFrame({t.x - 1, t.y, t.w + 2, t.h}, clWindowText);
 }
 
 void TRadioButton::Paint(TCanvas& canvas) {

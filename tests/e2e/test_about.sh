@@ -6,28 +6,11 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 BINARY="$1"
 
-wait_about() {
-  for _ in $(seq 50); do
-    ABOUT=$(xdotool search --onlyvisible --name '^ A propos$' 2>/dev/null | head -n 1)
-    [ -n "$ABOUT" ] && sleep 0.3 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-about_gone() {
-  for _ in $(seq 30); do
-    xdotool search --onlyvisible --name '^ A propos$' >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 open_about() {
   local x y w h
   read -r x y w h < <(window_geometry "$WINDOW")
   xdotool mousemove $((x + 3 + 705)) $((y + 3 + 298)) sleep 0.2 click 1
-  wait_about || fail "the About window did not appear after A propos ($1)"
+  ABOUT=$(wait_window '^ A propos$') || fail "the About window did not appear after A propos ($1)"
   read -r ax ay aw ah < <(window_geometry "$ABOUT")
   # Keys go to the window under the pointer: rest it on the About window's background.
   xdotool mousemove $((ax + 3 + 10)) $((ay + 3 + 120)) sleep 0.2
@@ -38,7 +21,7 @@ fader_field() {
   import -window root -crop "349x25+$((ax + 3 + 26))+$((ay + 3 + 136))" -depth 8 txt:- | tail -n +2 | md5sum
 }
 
-start_xserver :65
+start_xserver
 start_program "$BINARY"
 
 open_about "first showing"
@@ -67,17 +50,17 @@ xdotool key Escape sleep 0.3 key Return sleep 0.3 key a sleep 0.3
 xdotool search --onlyvisible --name '^ A propos$' >/dev/null || fail "Escape, Enter or a letter closed the About window"
 
 xdotool key shift+F10
-about_gone || fail "Shift+F10 did not close the About window"
+wait_gone '^ A propos$' || fail "Shift+F10 did not close the About window"
 
 first_x=$ax; first_y=$ay
 open_about "second showing"
 [ "$ax" = "$first_x" ] && [ "$ay" = "$first_y" ] || fail "the second showing is at $ax,$ay, not $first_x,$first_y"
 xdotool key Menu
-about_gone || fail "the context-menu key did not close the About window"
+wait_gone '^ A propos$' || fail "the context-menu key did not close the About window"
 
 open_about "third showing"
 xdotool key alt+F4
-about_gone || fail "Alt+F4 did not close the About window"
+wait_gone '^ A propos$' || fail "Alt+F4 did not close the About window"
 sleep 0.3
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended with the About window"
 xdotool search --onlyvisible --name '^TROMALIX 1\.0$' >/dev/null || fail "the main window is gone"

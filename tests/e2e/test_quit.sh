@@ -5,26 +5,6 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 BINARY="$1"
 
-# Waits up to five seconds for a visible window whose name matches; prints its id.
-wait_window() {
-  local id
-  for _ in $(seq 50); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && echo "$id" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# Waits up to five seconds until no visible window's name matches.
-wait_gone() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 near() {
   local d=$(($1 - $2))
   [ "$d" -lt 0 ] && d=$((-d))

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "tests/support/program.h"
 
@@ -17,92 +18,89 @@ void CheckThreeCriteria(HeadlessProgram& program) {
   program.click(*program.form().RadioButton7);
 }
 
-int Pixels(const vcl::TRect& r) { return r.empty() ? 0 : r.w * r.h; }
+int Pixels(const sys::Rect& r) { return r.empty() ? 0 : r.w * r.h; }
 
-// The chart's place in the window's back buffer, where painted areas are counted.
-vcl::TRect ChartInBuffer(const TForm1& form) {
-  vcl::TRect r = form.Chart1->FormRect();
+// The chart's place in the window's back buffer, where presented areas are counted.
+sys::Rect ChartInBuffer(const TForm1& form) {
+  sys::Rect r = form.Chart1->FormRect();
   int inset = form.HasCaption() ? 0 : form.FrameWidth();
   return {r.x + inset, r.y + inset, r.w, r.h};
 }
 
-// What one step repainted: the areas of every paint it caused, added up.
-struct Repaint {
-  int paints = 0, pixels = 0;
-  vcl::TRect bounds;
-};
-
-template <class Step>
-Repaint Measure(HeadlessProgram& program, Step step) {
-  Repaint repaint;
-  int before = program.form().PaintCount();
-  step();
-  repaint.paints = program.form().PaintCount() - before;
-  if (repaint.paints) {
-    repaint.bounds = program.form().LastPainted();
-    repaint.pixels = Pixels(repaint.bounds);
+// Every area of the main window copied to the screen while a step runs.
+class Repaint {
+ public:
+  template <class Step>
+  Repaint(HeadlessProgram& program, Step step) {
+    sys::WindowId main = program.form().SystemWindow()->id();
+    program.system.whenPresented = [&](const sys::HeadlessWindow& window, sys::Rect area) {
+      if (window.id() == main) areas_.push_back(area);
+    };
+    step();
+    program.system.whenPresented = nullptr;
   }
-  return repaint;
-}
+
+  const std::vector<sys::Rect>& areas() const { return areas_; }
+  int pixels() const {
+    int sum = 0;
+    for (const sys::Rect& area : areas_) sum += Pixels(area);
+    return sum;
+  }
+
+ private:
+  std::vector<sys::Rect> areas_;
+};
 
 void Valider(HeadlessProgram& program) {
   program.form().XiButton5Click(program.form().XiButton5);
   program.process();
 }
 
-// A click on the button itself: press, release, the handler, every paint (the button's own included).
-Repaint ClickValider(HeadlessProgram& program) {
-  auto [x, y] = HeadlessProgram::centre(*program.form().XiButton5);
-  Repaint press = Measure(program, [&] { program.press(program.form(), x, y); });
-  Repaint release = Measure(program, [&] { program.release(program.form(), x, y); });
-  return {press.paints + release.paints, press.pixels + release.pixels, press.bounds.united(release.bounds)};
-}
+// A click on the button itself through the real event path: the button's own looks and the focus
+// it takes are repainted too.
+void ClickValider(HeadlessProgram& program) { program.click(*program.form().XiButton5); }
 
 void SetAreaCounters(benchmark::State& state, const Repaint& repaint, const TForm1& form) {
-  state.counters["paints"] = repaint.paints;
-  state.counters["painted_px"] = repaint.pixels;
+  state.counters["paints"] = double(repaint.areas().size());
+  state.counters["painted_px"] = repaint.pixels();
   state.counters["chart_px"] = Pixels(ChartInBuffer(form));
   state.counters["window_px"] = form.Width * form.Height;
 }
 
-void BM_ValiderHandlerAndPaint(benchmark::State& state) {
+template <void (*Step)(HeadlessProgram&)>
+void BM_Valider(benchmark::State& state) {
   HeadlessProgram program;
   CheckThreeCriteria(program);
-  Repaint repaint;
-  for (auto _ : state) repaint = Measure(program, [&] { Valider(program); });
-  SetAreaCounters(state, repaint, program.form());
+  for (auto _ : state) Step(program);
+  SetAreaCounters(state, Repaint(program, [&] { Step(program); }), program.form());
 }
-BENCHMARK(BM_ValiderHandlerAndPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Valider<Valider>)->Name("ValiderHandlerAndPaint")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Valider<ClickValider>)->Name("ValiderClickOnTheButton")->Unit(benchmark::kMicrosecond);
 
-void BM_ValiderClick(benchmark::State& state) {
-  HeadlessProgram program;
-  CheckThreeCriteria(program);
-  Repaint repaint;
-  for (auto _ : state) repaint = ClickValider(program);
-  SetAreaCounters(state, repaint, program.form());
+void PrintRect(const char* what, const sys::Rect& r) {
+  std::printf("  %-10s %4d,%-4d %4d x %-4d = %7d px\n", what, r.x, r.y, r.w, r.h, Pixels(r));
 }
-BENCHMARK(BM_ValiderClick)->Unit(benchmark::kMicrosecond);
 
-void PrintRect(const char* what, const vcl::TRect& r) {
-  std::printf("  %-34s %4d,%-4d %4d x %-4d = %7d px\n", what, r.x, r.y, r.w, r.h, Pixels(r));
+void PrintRepaint(const char* what, const Repaint& repaint, int windowPixels) {
+  std::printf("%s: %zu paint(s), %d px, %.1f %% of the window\n", what, repaint.areas().size(), repaint.pixels(),
+              100.0 * repaint.pixels() / windowPixels);
+  for (const sys::Rect& area : repaint.areas()) PrintRect("painted", area);
 }
 
 // Where the first "Valider" after three checks paints, against the chart and the whole window.
 void ReportRepaint() {
   HeadlessProgram program;
   CheckThreeCriteria(program);
-  Repaint handler = Measure(program, [&] { Valider(program); });
-  Repaint click = ClickValider(program);
+  Repaint handler(program, [&] { Valider(program); });
+  Repaint click(program, [&] { ClickValider(program); });
   const TForm1& form = program.form();
-  vcl::TRect window{0, 0, form.Width, form.Height};
-  std::printf("Repaint of one \"Valider\" (window back-buffer pixels):\n");
+  sys::Rect window{0, 0, form.Width, form.Height};
+  std::printf("Repaint of one \"Valider\", in window pixels:\n");
   PrintRect("window", window);
   PrintRect("chart", ChartInBuffer(form));
-  PrintRect("handler: painted", handler.bounds);
-  std::printf("  %-34s %d paint(s), %.1f %% of the window\n", "", handler.paints,
-              100.0 * handler.pixels / Pixels(window));
-  PrintRect("click on the button: painted (bounds)", click.bounds);
-  std::printf("  %-34s %d paint(s), %.1f %% of the window\n\n", "", click.paints, 100.0 * click.pixels / Pixels(window));
+  PrintRepaint("The handler", handler, Pixels(window));
+  PrintRepaint("A click on the button (move, press, release)", click, Pixels(window));
+  std::printf("\n");
 }
 
 }  // namespace

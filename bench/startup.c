@@ -1,6 +1,7 @@
 // Start-up of a program on an X display: the time from exec to its first top-level window being
-// mapped, and to the first damage on that window after the map; the peak RSS of the finished
-// process. Runs several programs alternately, so that a slow phase of the machine hits them all.
+// mapped, to the first damage on that window after the map, and to the last damage before the
+// window stays still for 100 ms (settled); the peak RSS of the finished process. Runs several
+// programs alternately, so that a slow phase of the machine hits them all.
 //
 //   startup_bench [-n RUNS] [-w WARMUP] -- LABEL PROGRAM [ARGS...] [-- LABEL PROGRAM [ARGS...]]...
 //
@@ -25,13 +26,13 @@ static const double kStartTimeoutMs = 15000, kQuietMs = 100, kPaintCapMs = 2000,
 typedef struct {
   const char* label;
   char** argv;
-  double mapMs[kMaxRuns], damageMs[kMaxRuns];
+  double mapMs[kMaxRuns], damageMs[kMaxRuns], settledMs[kMaxRuns];
   long rssKb[kMaxRuns];
   int runs;
 } Program;
 
 typedef struct {
-  double mapMs, damageMs;
+  double mapMs, damageMs, settledMs;
   long rssKb;
 } Sample;
 
@@ -128,6 +129,7 @@ static int measure(char** argv, Sample* sample) {
   }
   sample->mapMs = mappedAt - start;
   sample->damageMs = damagedAt - start;
+  sample->settledMs = lastDamage - start;
   sample->rssKb = finish(pid);
   for (int i = 0; i < damageCount; ++i) XDamageDestroy(display, damages[i]);
   XSync(display, True);
@@ -157,28 +159,36 @@ static Summary summariseRss(const Program* p) {
   return summarise(mb, p->runs);
 }
 
+static void printSummary(Summary s) { printf("   %7.1f %7.1f %7.1f", s.median, s.min, s.max); }
+
 static void report(Program* programs, int count) {
-  printf("%-10s %4s   %-26s   %-26s   %-22s\n", "", "", "mapped (ms)", "painted (ms)", "peak RSS (MiB)");
-  printf("%-10s %4s   %8s %8s %8s   %8s %8s %8s   %6s %6s %6s\n", "program", "runs", "median", "min", "max",
-         "median", "min", "max", "median", "min", "max");
+  printf("%-9s %4s   %-23s   %-23s   %-23s   %-23s\n", "", "", "mapped (ms)", "first damage (ms)", "settled (ms)",
+         "peak RSS (MiB)");
+  printf("%-9s %4s", "program", "runs");
+  for (int i = 0; i < 4; ++i) printf("   %7s %7s %7s", "median", "min", "max");
+  printf("\n");
   for (int i = 0; i < count; ++i) {
     Program* p = &programs[i];
+    printf("%-9s %4d", p->label, p->runs);
     if (!p->runs) {
-      printf("%-10s %4d   (no successful run)\n", p->label, 0);
+      printf("   (no successful run)\n");
       continue;
     }
-    Summary m = summarise(p->mapMs, p->runs), d = summarise(p->damageMs, p->runs), r = summariseRss(p);
-    printf("%-10s %4d   %8.1f %8.1f %8.1f   %8.1f %8.1f %8.1f   %6.1f %6.1f %6.1f\n", p->label, p->runs, m.median,
-           m.min, m.max, d.median, d.min, d.max, r.median, r.min, r.max);
+    printSummary(summarise(p->mapMs, p->runs));
+    printSummary(summarise(p->damageMs, p->runs));
+    printSummary(summarise(p->settledMs, p->runs));
+    printSummary(summariseRss(p));
+    printf("\n");
   }
   Program* first = &programs[0];
   if (!first->runs) return;
   for (int i = 1; i < count; ++i) {
     Program* p = &programs[i];
     if (!p->runs) continue;
-    printf("ratio %s/%s: mapped %.2f, painted %.2f, peak RSS %.2f\n", first->label, p->label,
-           summarise(first->mapMs, first->runs).median / summarise(p->mapMs, p->runs).median,
+    printf("ratio %s/%s (medians): mapped %.2f, first damage %.2f, settled %.2f, peak RSS %.2f\n", first->label,
+           p->label, summarise(first->mapMs, first->runs).median / summarise(p->mapMs, p->runs).median,
            summarise(first->damageMs, first->runs).median / summarise(p->damageMs, p->runs).median,
+           summarise(first->settledMs, first->runs).median / summarise(p->settledMs, p->runs).median,
            summariseRss(first).median / summariseRss(p).median);
   }
 }
@@ -234,6 +244,7 @@ int main(int argc, char** argv) {
       Program* program = &programs[p];
       program->mapMs[program->runs] = s.mapMs;
       program->damageMs[program->runs] = s.damageMs;
+      program->settledMs[program->runs] = s.settledMs;
       program->rssKb[program->runs] = s.rssKb;
       ++program->runs;
     }

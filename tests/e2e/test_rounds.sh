@@ -7,7 +7,7 @@ BINARY="$1"
 FRAME=3  # the window draws its own dialog frame around the client area
 ROUNDS=200
 
-start_xserver :72
+start_xserver
 start_program "$BINARY"
 read -r wx wy _ _ < <(window_geometry "$WINDOW")
 

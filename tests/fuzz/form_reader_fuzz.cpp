@@ -2,6 +2,8 @@
 // library, never as a crash, a hang or a leak.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/system/headless/headless_system.h"
@@ -27,9 +29,40 @@ class ScratchForm : public vcl::TForm {
   }
 };
 
+// Reading never paints, so its windows keep no pixels: a definition asking for a window of
+// absurd size tests the reader, not the memory of the test machine.
+class WindowWithoutPixels : public sys::Window {
+ public:
+  explicit WindowWithoutPixels(sys::WindowId id) : id_(id) {}
+  sys::WindowId id() const override { return id_; }
+  void setTitle(const std::string&) override {}
+  void setBounds(int, int, int, int) override {}
+  void show() override {}
+  void hide() override {}
+  void raise() override {}
+  void minimize() override {}
+  void setCursor(sys::Cursor) override {}
+  void setIcon(const std::uint32_t*, int, int) override {}
+  void present(const std::uint32_t*, int, sys::Rect) override {}
+
+ private:
+  sys::WindowId id_;
+};
+
+class ScreenWithoutPixels : public sys::HeadlessSystem {
+ public:
+  using HeadlessSystem::HeadlessSystem;
+  std::unique_ptr<sys::Window> createWindow(const sys::WindowOptions&) override {
+    return std::make_unique<WindowWithoutPixels>(++lastId_);
+  }
+
+ private:
+  sys::WindowId lastId_ = 0;
+};
+
 vcl::TApplication& HeadlessApplication() {
-  static sys::HeadlessSystem system({1280, 1024, 96});
-  static vcl::TApplication* application = new vcl::TApplication(system);  // lives as long as the process
+  static ScreenWithoutPixels screen({1280, 1024, 96});
+  static vcl::TApplication* application = new vcl::TApplication(screen);  // lives as long as the process
   return *application;
 }
 

@@ -77,6 +77,7 @@ void HeadlessWindow::present(const std::uint32_t* pixels, int stride, Rect area)
       pixels_[std::size_t(y) * options.width + x] = pixels[std::size_t(y) * (stride / 4) + x];
   ++presents;
   lastPresented = area;
+  if (system_.whenPresented) system_.whenPresented(*this, area);
 }
 
 std::uint32_t HeadlessWindow::pixel(int x, int y) const {

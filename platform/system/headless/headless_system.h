@@ -38,6 +38,8 @@ class HeadlessSystem : public System {
   // Called when a loop finds no input left; it may inject more. When it injects nothing the loop
   // gets an end of session, so a test can never hang in a nested loop.
   std::function<void()> whenIdle;
+  // Called after every present of any window with the area copied, for measurements.
+  std::function<void(const HeadlessWindow&, Rect)> whenPresented;
 
   // --- what the test reads back
   struct HelpRequest {

@@ -259,3 +259,15 @@ TEST_F(TextFaderTest, SwitchedOffStopsWhereItStands) {
   EXPECT_EQ(fader->LineIndex(), 0);
   EXPECT_EQ(fader->Share(), 16);
 }
+
+TEST_F(TextFaderTest, HiddenItSleepsAndShownItWakesForEveryStep) {
+  advanceTo(kFirstTick);
+  EXPECT_EQ(application.TimerCount(), 0) << "a hidden fader keeps no timer";
+  advanceTo(kFirstTick + kLinePeriod + 2 * kFade);
+  show();
+  EXPECT_EQ(fader->LineIndex(), 1);
+  EXPECT_EQ(fader->Share(), 12);
+  EXPECT_EQ(application.TimerCount(), 1);
+  advance(kFade);
+  EXPECT_EQ(fader->Share(), 16);
+}

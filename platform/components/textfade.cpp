@@ -58,14 +58,21 @@ VCL_PUBLISHED(TTextFader);
 
 void TTextFader::SetActive(bool active) {
   if (active_ == active) return;
+  if (!active) CatchUp();  // stop where the clock has brought it
   active_ = active;
   if (Loading()) return;  // Loaded starts it
-  if (active_) Schedule(kStartDelayMs);
+  if (active_) Start();
   else StopTimer();
 }
 
 void TTextFader::Loaded() {
-  if (active_) Schedule(kStartDelayMs);
+  if (active_) Start();
+}
+
+void TTextFader::Start() {
+  if (!Application) return;
+  nextDue_ = Application->System().nowMs() + kStartDelayMs;
+  Schedule(kStartDelayMs);
 }
 
 int TTextFader::StepsPerFade() const {
@@ -73,26 +80,57 @@ int TTextFader::StepsPerFade() const {
   return (100 + step - 1) / step;
 }
 
-int TTextFader::Share() const {
-  if (line_ < 0) return 0;
-  return std::min(100, step_ * std::clamp(FadeStep, 1, 100));
+// The cycle's state is a function of the clock; a sleeping fader brings it up to date when read.
+const TTextFader& TTextFader::Current() const {
+  const_cast<TTextFader*>(this)->CatchUp();
+  return *this;
 }
 
-// Each tick is one step of a fade; the step that completes a fade holds the line for LineDelay.
-void TTextFader::Tick() {
+int TTextFader::LineIndex() const { return Current().line_; }
+int TTextFader::PreviousIndex() const { return Current().previous_; }
+
+int TTextFader::Share() const {
+  const TTextFader& now = Current();
+  if (now.line_ < 0) return 0;
+  return std::min(100, now.step_ * std::clamp(FadeStep, 1, 100));
+}
+
+// Each step moves a fade on; the step that completes a fade holds the line for LineDelay.
+void TTextFader::Step() {
   if (line_ < 0 || step_ >= StepsPerFade()) NextLine();
   else ++step_;
-  if (!active_) return;
   bool holding = line_ < 0 || step_ >= StepsPerFade();  // a line fully shown, or none to show yet
-  Schedule(holding ? LineDelay : FadeDelay);
-  if (Showing()) Invalidate();  // hidden, the cycle moves on without drawing
+  nextDue_ += std::uint64_t(std::max(1, holding ? LineDelay : FadeDelay));
+}
+
+// Takes every step that has fallen due, so a late tick or a long sleep loses none.
+void TTextFader::CatchUp() {
+  if (!Application) return;
+  std::uint64_t now = Application->System().nowMs();
+  while (active_ && nextDue_ <= now) Step();
+}
+
+// Shown, the timer wakes for every step and repaints. Hidden, it sleeps: the next paint catches the
+// cycle up, so a hidden window costs no wake-ups. Only a cycle that must end keeps ticking.
+void TTextFader::Tick() {
+  StopTimer();
+  CatchUp();
+  if (!active_) return;
+  if (Showing() || RepeatCount > 0) ScheduleNext();
+  if (Showing()) Invalidate();
+}
+
+void TTextFader::ScheduleNext() {
+  std::uint64_t now = Application->System().nowMs();
+  Schedule(nextDue_ > now ? int(nextDue_ - now) : 0);
 }
 
 void TTextFader::NextLine() {
   if (Lines.Count() == 0) return;
   bool wraps = line_ + 1 >= Lines.Count();
   if (wraps && line_ >= 0 && RepeatCount > 0 && ++rounds_ >= RepeatCount) {
-    SetActive(false);
+    active_ = false;
+    StopTimer();
     if (OnComplete) OnComplete(this);
     return;
   }
@@ -103,7 +141,8 @@ void TTextFader::NextLine() {
 
 void TTextFader::Schedule(int ms) {
   StopTimer();
-  if (Application) timer_ = Application->SetTimer(std::max(1, ms), [this] { Tick(); });
+  if (!Application) return;
+  timer_ = Application->SetTimer(std::max(1, ms), [this] { Tick(); });
 }
 
 void TTextFader::StopTimer() {
@@ -114,6 +153,8 @@ void TTextFader::StopTimer() {
 // ---------------------------------------------------------------- drawing
 
 void TTextFader::Paint(TCanvas& canvas) {
+  CatchUp();
+  if (active_ && !timer_) ScheduleNext();  // shown again: wake for every step from now on
   if (Width <= 0 || Height <= 0) return;
   auto field = [&](TBitmap& image) {
     if (Transparent) canvas.ReadBack(image);

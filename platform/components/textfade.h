@@ -31,8 +31,9 @@ class TTextFader : public vcl::TGraphicControl {
 
   // The line fading in or shown (-1 before the first), the one it fades over (-1: the empty
   // field), and the new line's share in percent.
-  int LineIndex() const { return line_; }
-  int PreviousIndex() const { return previous_; }
+  // Where the cycle stands now (a hidden fader catches up on being asked).
+  int LineIndex() const;
+  int PreviousIndex() const;
   int Share() const;
   int StepsPerFade() const;
 
@@ -40,14 +41,20 @@ class TTextFader : public vcl::TGraphicControl {
   void Paint(vcl::TCanvas& canvas) override;
 
  private:
+  void Start();
   void Tick();
+  void Step();
+  void CatchUp();
+  const TTextFader& Current() const;
   void NextLine();
   void Schedule(int ms);
+  void ScheduleNext();
   void StopTimer();
   void RenderLine(vcl::TBitmap& image, int index) const;
 
   bool active_ = false;
   int timer_ = 0;
+  std::uint64_t nextDue_ = 0;  // when the cycle takes its next step, on the application's clock
   int line_ = -1, previous_ = -1;
   int step_ = 0;
   int rounds_ = 0;

@@ -72,6 +72,7 @@ class TApplication : public TComponent {
   int SetTimer(int intervalMs, std::function<void()> tick);
   void KillTimer(int id);
   bool TimerActive(int id) const { return timers_.count(id) != 0; }
+  int TimerCount() const { return int(timers_.size()); }
 
   // The default handler: shows the error's message in a box captioned with the title; EAbort shows nothing.
   void HandleException(const std::exception& error);

@@ -19,11 +19,11 @@ read -r x y w h < <(window_geometry "$WINDOW")
 
 kill -TERM "$PROGRAM_PID"
 wait_for_exit
-[ "$EXIT_CODE" = 0 ] || fail "SIGTERM gave exit code $EXIT_CODE"
+[ "$EXIT_CODE" = 0 ] || fail "SIGTERM gave exit code $EXIT_CODE: $(cat "$PROGRAM_LOG")"
 
 start_program "$BINARY"
 xdotool mousemove $((x + 5)) $((y + 200)) click 1
 xdotool key alt+F4
 wait_for_exit
-[ "$EXIT_CODE" = 0 ] || fail "Alt+F4 gave exit code $EXIT_CODE"
+[ "$EXIT_CODE" = 0 ] || fail "Alt+F4 gave exit code $EXIT_CODE: $(cat "$PROGRAM_LOG")"
 echo "ok"

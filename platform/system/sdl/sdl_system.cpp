@@ -1,6 +1,9 @@
 #include "platform/system/sdl/sdl_system.h"
 
 #include <SDL.h>
+#include <poll.h>
+
+#include "platform/system/sdl/display_connection.h"
 
 #include <chrono>
 #include <map>
@@ -118,6 +121,7 @@ class SdlSystem : public System {
     if (o.skipTaskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
     SDL_Window* window = SDL_CreateWindow(o.title.c_str(), o.x, o.y, o.width, o.height, flags);
     if (!window) return nullptr;
+    if (displayFd_ < 0) displayFd_ = X11ConnectionFd(window);
     if (o.transientFor)
       if (SDL_Window* parent = SDL_GetWindowFromID(o.transientFor)) SDL_SetWindowModalFor(window, parent);
     return std::make_unique<SdlWindow>(window);
@@ -130,7 +134,26 @@ class SdlSystem : public System {
     return std::nullopt;
   }
 
+  // On X11 we wait on the display connection ourselves. SDL's own wait arms a wake-up aimed at one
+  // of the windows, and this SDL can send it after that window is gone: a BadWindow that Xlib
+  // answers by ending the process.
   std::optional<Event> waitEvent(int timeoutMs) override {
+    if (displayFd_ < 0) return waitWithSdl(timeoutMs);
+    std::uint64_t start = SDL_GetTicks64();
+    for (;;) {
+      if (auto event = pollEvent()) return event;  // also empties Xlib's own queue
+      int wait = -1;
+      if (timeoutMs >= 0) {
+        std::uint64_t spent = SDL_GetTicks64() - start;
+        if (spent >= std::uint64_t(timeoutMs)) return std::nullopt;
+        wait = int(std::uint64_t(timeoutMs) - spent);
+      }
+      pollfd display{displayFd_, POLLIN, 0};
+      poll(&display, 1, wait);  // a signal (SIGTERM) interrupts it; the next poll turns it into an event
+    }
+  }
+
+  std::optional<Event> waitWithSdl(int timeoutMs) {
     SDL_Event e;
     int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
     while (got) {
@@ -205,6 +228,7 @@ class SdlSystem : public System {
   }
 
   Uint32 wakeEvent_;
+  int displayFd_ = -1;  // the X connection, once the first window exists
 };
 
 }  // namespace

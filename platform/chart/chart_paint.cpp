@@ -1,6 +1,5 @@
 // The chart's look: the title at the top, the value axis at the left and the bottom axis under
 // the plotting area, grids on the back plane of the oblique view, then the series.
-#include <cairo.h>
 
 #include <algorithm>
 
@@ -195,14 +194,10 @@ void TChart::Paint(TCanvas& canvas) {
   drawValueAxis(*this, canvas, area, labelValues);
   drawBottomAxis(*this, canvas, area, points);
 
-  cairo_t* cr = canvas.Cairo();
-  cairo_save(cr);
-  if (ClipPoints) {
-    cairo_rectangle(cr, left, top - depth, right - left + depth, bottom - top + depth);
-    cairo_clip(cr);
-  }
+  canvas.Save();
+  if (ClipPoints) canvas.Clip({left, top - depth, right - left + depth, bottom - top + depth});
   for (const TBarSeries* series : series_) series->Draw(canvas, area);
-  cairo_restore(cr);
+  canvas.Restore();
 }
 
 }  // namespace chart

@@ -8,6 +8,7 @@
 
 #include "platform/system/headless/headless_system.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/form_parser.h"
 #include "platform/vcl/form_reader.h"
 #include "platform/vcl/forms.h"
 

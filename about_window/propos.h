@@ -15,23 +15,23 @@ class TProposForm : public vcl::TForm {
  public:
   explicit TProposForm(vcl::TComponent* owner);
 
-  components::TTitlebar* Titlebar1 = nullptr;
-  vcl::TPopupMenu* PopupMenu1 = nullptr;
-  vcl::TLabel* Label6 = nullptr;
-  vcl::TLabel* Label5 = nullptr;
-  vcl::TLabel* Label2 = nullptr;
-  vcl::TLabel* Label1 = nullptr;
-  components::TAsUrlLabel* AsUrlLabel2 = nullptr;
-  components::TAsUrlLabel* AsUrlLabel3 = nullptr;
-  vcl::TLabel* Label4 = nullptr;
-  components::TTextFader* TextFader1 = nullptr;
-  components::TTitlebar* Titlebar2 = nullptr;
-  components::TGradPan* GradPan2 = nullptr;
-  components::TGradPan* GradPan1 = nullptr;
-  vcl::TImage* Image1 = nullptr;
+  VCL_FIELD(components::TTitlebar, Titlebar1);
+  VCL_FIELD(vcl::TPopupMenu, PopupMenu1);
+  VCL_FIELD(vcl::TLabel, Label6);
+  VCL_FIELD(vcl::TLabel, Label5);
+  VCL_FIELD(vcl::TLabel, Label2);
+  VCL_FIELD(vcl::TLabel, Label1);
+  VCL_FIELD(components::TAsUrlLabel, AsUrlLabel2);
+  VCL_FIELD(components::TAsUrlLabel, AsUrlLabel3);
+  VCL_FIELD(vcl::TLabel, Label4);
+  VCL_FIELD(components::TTextFader, TextFader1);
+  VCL_FIELD(components::TTitlebar, Titlebar2);
+  VCL_FIELD(components::TGradPan, GradPan2);
+  VCL_FIELD(components::TGradPan, GradPan1);
+  VCL_FIELD(vcl::TImage, Image1);
 
-  void PopupMenu1Popup(vcl::TObject* Sender);
-  void Button1Click(vcl::TObject* Sender);
+  VCL_METHOD(PopupMenu1Popup);
+  VCL_METHOD(Button1Click);
 };
 
 extern TProposForm* ProposForm;

@@ -8,71 +8,7 @@ using namespace vcl;
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(TComponent* owner) : TForm(owner) {
-  Field("Chart1", Chart1);
-  Field("AsUrlLabel2", AsUrlLabel2);
-  Field("Titlebar1", Titlebar1);
-  Field("Series1", Series1);
-  Field("GradPan1", GradPan1);
-  Field("Image1", Image1);
-  Field("GradPan2", GradPan2);
-  Field("Label1", Label1);
-  Field("AsUrlLabel1", AsUrlLabel1);
-  Field("GradPan3", GradPan3);
-  Field("XiButton5", XiButton5);
-  Field("XiButton2", XiButton2);
-  Field("XiButton4", XiButton4);
-  Field("XiButton3", XiButton3);
-  Field("Label3", Label3);
-  Field("Panel2", Panel2);
-  Field("Panel3", Panel3);
-  Field("FlatGroupBox7", FlatGroupBox7);
-  Field("RadioButton10", RadioButton10);
-  Field("FlatGroupBox1", FlatGroupBox1);
-  Field("RadioButton1", RadioButton1);
-  Field("Panel4", Panel4);
-  Field("XPThemeAPI1", XPThemeAPI1);
-  Field("FlatGroupBox2", FlatGroupBox2);
-  Field("FlatGroupBox4", FlatGroupBox4);
-  Field("RadioButton3", RadioButton3);
-  Field("FlatGroupBox5", FlatGroupBox5);
-  Field("RadioButton4", RadioButton4);
-  Field("FlatGroupBox6", FlatGroupBox6);
-  Field("RadioButton5", RadioButton5);
-  Field("FlatGroupBox8", FlatGroupBox8);
-  Field("FlatGroupBox9", FlatGroupBox9);
-  Field("FlatGroupBox10", FlatGroupBox10);
-  Field("RadioButton6", RadioButton6);
-  Field("FlatGroupBox11", FlatGroupBox11);
-  Field("RadioButton7", RadioButton7);
-  Field("FlatGroupBox13", FlatGroupBox13);
-  Field("RadioButton9", RadioButton9);
-  Field("FlatGroupBox14", FlatGroupBox14);
-  Field("RadioButton11", RadioButton11);
-  Field("BlinkLabel1", BlinkLabel1);
-  Field("RadioButton2", RadioButton2);
-  Field("RadioButton8", RadioButton8);
-
-  Method("Image7Click", [this](TObject* s) { Image7Click(s); });
-  Method("FormCreate", [this](TObject* s) { FormCreate(s); });
-  Method("XiButton2Click", [this](TObject* s) { XiButton2Click(s); });
-  Method("XiButton3Click", [this](TObject* s) { XiButton3Click(s); });
-  Method("XiButton4Click", [this](TObject* s) { XiButton4Click(s); });
-  Method("XiButton5Click", [this](TObject* s) { XiButton5Click(s); });
-  Method("RadioButton1Click", [this](TObject* s) { RadioButton1Click(s); });
-  Method("RadioButton2Click", [this](TObject* s) { RadioButton2Click(s); });
-  Method("RadioButton3Click", [this](TObject* s) { RadioButton3Click(s); });
-  Method("RadioButton4Click", [this](TObject* s) { RadioButton4Click(s); });
-  Method("RadioButton5Click", [this](TObject* s) { RadioButton5Click(s); });
-  Method("RadioButton6Click", [this](TObject* s) { RadioButton6Click(s); });
-  Method("RadioButton7Click", [this](TObject* s) { RadioButton7Click(s); });
-  Method("RadioButton8Click", [this](TObject* s) { RadioButton8Click(s); });
-  Method("RadioButton9Click", [this](TObject* s) { RadioButton9Click(s); });
-  Method("RadioButton10Click", [this](TObject* s) { RadioButton10Click(s); });
-  Method("RadioButton11Click", [this](TObject* s) { RadioButton11Click(s); });
-
-  CreateFromResource("TForm1");
-}
+TForm1::TForm1(TComponent* owner) : TForm(owner) { CreateFromResource("TForm1"); }
 
 TForm1::ScoreRecord TForm1::Record() const {
   return {PointsParalysie, PointsPlatre, PointsChirurgie, PointsAlitement, PointsCancer, PointsDouleur,

@@ -15,14 +15,14 @@ using namespace vcl;
 
 class TScratchForm : public TForm {
  public:
-  explicit TScratchForm(TComponent* owner) : TForm(owner) {
-    Field("Label1", Label1);
-    Method("KnownClick", [this](TObject*) { ++clicks; });
-  }
+  using TForm::TForm;
   void Read(const std::string& text) { ReadFormDefinition(*this, "TSCRATCH", "TScratchForm", text); }
-  TLabel* Label1 = nullptr;
+  VCL_FIELD(TLabel, Label1);
+  VCL_METHOD(KnownClick);
   int clicks = 0;
 };
+
+void TScratchForm::KnownClick(TObject*) { ++clicks; }
 
 class FormReader : public ::testing::Test {
  protected:
@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "TSCRATCH, ligne 3 : propriété 'Colour' inconnue (TLabel)"},
         BadDefinition{"method", "object Scratch: TScratchForm\n  object Label1: TLabel\n\n    OnClick = Missing\n  end\nend\n",
                       "TSCRATCH, ligne 4 : méthode 'Missing' introuvable"},
+        BadDefinition{"unbound field", "object Scratch: TScratchForm\n  object Lable1: TLabel\n  end\nend\n",
+                      "TSCRATCH, ligne 1 : le champ Label1 n'a pas de composant"},
         BadDefinition{"root class", "object Scratch: TOtherForm\nend\n",
                       "TSCRATCH, ligne 1 : classe TScratchForm attendue, TOtherForm trouvée"},
         BadDefinition{"value", "object Scratch: TScratchForm\n  Left = 'left'\nend\n",

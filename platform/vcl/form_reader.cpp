@@ -20,6 +20,8 @@ class Reader {
     created_.push_back(&form_);
     apply(form_, root);
     for (const DfmObject& child : root.children) create(child, form_);
+    for (const std::string& field : form_.UnboundFields())
+      fail(root.line, "le champ " + field + " n'a pas de composant");
     resolveReferences();
     for (TComponent* c : created_) c->SetLoading(false);
     for (TComponent* c : created_) c->Loaded();

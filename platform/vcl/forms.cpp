@@ -136,7 +136,14 @@ void TCustomForm::DoCreate() {
 bool TCustomForm::BindField(const std::string& name, TComponent* component) {
   auto it = fields_.find(name);
   if (it == fields_.end()) return true;  // a component without a field of its own
-  return it->second(component);
+  return it->second.bound = it->second.bind(component);
+}
+
+std::vector<std::string> TCustomForm::UnboundFields() const {
+  std::vector<std::string> unbound;
+  for (const auto& [name, field] : fields_)
+    if (!field.bound) unbound.push_back(name);
+  return unbound;
 }
 
 const TNotifyEvent* TCustomForm::FindMethod(const std::string& name) const {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/vcl/controls.h"
 
@@ -95,19 +97,25 @@ class TCustomForm : public TWinControl {
 
   // --- reading the form definition
   bool BindField(const std::string& name, TComponent* component);
+  // The registered fields that no component of the definition was bound to.
+  std::vector<std::string> UnboundFields() const;
   const TNotifyEvent* FindMethod(const std::string& name) const;
 
  protected:
   // Reads the form definition named after the class (upper case), scales the form, sets its client
   // size, and with OldCreateOrder runs OnCreate; errors of OnCreate go to the default handler.
   void CreateFromResource(const std::string& className);
+  // Registers `field` for the component of the same name, and returns its value until then: null.
+  // Forms declare their fields through VCL_FIELD.
   template <class T>
-  void Field(const std::string& name, T*& field) {
-    fields_[name] = [&field](TComponent* c) {
+  T* Field(const std::string& name, T*& field) {
+    fields_[name].bind = [&field](TComponent* c) {
       field = dynamic_cast<T*>(c);
       return field != nullptr;
     };
+    return nullptr;
   }
+  // Forms declare their handlers through VCL_METHOD.
   void Method(const std::string& name, TNotifyEvent handler) { methods_[name] = std::move(handler); }
   virtual void DoClose(TCloseAction& action);
 
@@ -141,7 +149,11 @@ class TCustomForm : public TWinControl {
   TControl* lastPressed_ = nullptr;  // where the last press went, for telling double clicks
   TMouseButton lastButton_ = TMouseButton::mbLeft;
   int buttonsDown_ = 0;
-  std::map<std::string, std::function<bool(TComponent*)>> fields_;
+  struct FieldBinding {
+    std::function<bool(TComponent*)> bind;
+    bool bound = false;
+  };
+  std::map<std::string, FieldBinding> fields_;
   std::map<std::string, TNotifyEvent> methods_;
 };
 
@@ -152,3 +164,12 @@ class TForm : public TCustomForm {
 };
 
 }  // namespace vcl
+
+// In a form class: a component field that reading the form definition points at the component of
+// the same name. Reading fails when the definition has no such component.
+#define VCL_FIELD(Class, Name) Class* Name = Field(#Name, Name)
+
+// In a form class: a handler that the form definition's events may name.
+#define VCL_METHOD(Name)                 \
+  void Name(::vcl::TObject* Sender);     \
+  const bool Name##Published_ = (Method(#Name, [this](::vcl::TObject* sender) { Name(sender); }), true)

@@ -47,7 +47,7 @@ void PublishAxis(vcl::Publish<T>& p, const std::string& prefix, PartOf<T, TChart
   PublishPen<T>(p, prefix + ".Grid", [axis](T& c) -> TChartPen& { return axis(c).Grid; });
   PublishPen<T>(p, prefix + ".Ticks", [axis](T& c) -> TChartPen& { return axis(c).Ticks; });
   PublishPen<T>(p, prefix + ".MinorTicks", [axis](T& c) -> TChartPen& { return axis(c).MinorTicks; });
-  PublishFontPart<T>(p, prefix + ".LabelsFont", [axis](T& c) -> vcl::TFont& { return axis(c).LabelsFont; });
+  vcl::PublishFont<T>(p, prefix + ".LabelsFont", [axis](T& c) -> vcl::TFont& { return axis(c).LabelsFont; });
   auto integer = [&](const std::string& name, int TChartAxis::*field) {
     p.Property(prefix + "." + name, [axis, field](T& c, const vcl::DfmValue& v) { axis(c).*field = v.AsInt(); });
   };

@@ -21,12 +21,6 @@ struct BarBox {
   int height() const { return bottom - top; }
 };
 
-TColor blend(TColor from, TColor to, int step, int steps) {
-  auto mix = [&](int a, int b) { return a + (b - a) * step / steps; };
-  return RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
-             mix(GetBValue(from), GetBValue(to)));
-}
-
 // Bands from the colour at the top to white at the bottom.
 void fillGradient(TCanvas& canvas, const BarBox& box, TColor colour) {
   int bands = std::min(kMaxGradientBands, box.height());
@@ -34,7 +28,7 @@ void fillGradient(TCanvas& canvas, const BarBox& box, TColor colour) {
     int top = box.top + band * box.height() / bands;
     int bottom = box.top + (band + 1) * box.height() / bands;
     canvas.FillRect({box.left, top, box.right - box.left, bottom - top},
-                    blend(colour, clWhite, band, std::max(1, bands - 1)));
+                    BlendColors(colour, clWhite, band, bands - 1));
   }
 }
 

@@ -31,7 +31,7 @@ void publishMarks(Publish<TBarSeries>& p) {
       .Property("Marks.BackColor", [](TBarSeries& s, const DfmValue& v) { s.Marks.BackColor = ColorValue(v); })
       .Property("Marks.ArrowLength", [](TBarSeries& s, const DfmValue& v) { s.Marks.ArrowLength = v.AsInt(); })
       .Property("Marks.Transparent", [](TBarSeries& s, const DfmValue& v) { s.Marks.Transparent = v.AsBool(); });
-  PublishFontPart<TBarSeries>(p, "Marks.Font", [marks](TBarSeries& s) -> TFont& { return marks(s).Font; });
+  PublishFont<TBarSeries>(p, "Marks.Font", [marks](TBarSeries& s) -> TFont& { return marks(s).Font; });
   PublishPen<TBarSeries>(p, "Marks.Frame", [marks](TBarSeries& s) -> TChartPen& { return marks(s).Frame; });
   PublishPen<TBarSeries>(p, "Marks.Arrow", [marks](TBarSeries& s) -> TChartPen& { return marks(s).Arrow; });
 }

@@ -18,7 +18,7 @@ void publishTitle(Publish<TChart>& p) {
       .Property("Title.Alignment", [](TChart& c, const DfmValue& v) { c.Title.Alignment = AlignmentValue(v); })
       .Property("Title.Visible", [](TChart& c, const DfmValue& v) { c.Title.Visible = v.AsBool(); })
       .Property("Title.AdjustFrame", [](TChart& c, const DfmValue& v) { c.Title.AdjustFrame = v.AsBool(); });
-  PublishFontPart<TChart>(p, "Title.Font", [](TChart& c) -> TFont& { return c.Title.Font; });
+  PublishFont<TChart>(p, "Title.Font", [](TChart& c) -> TFont& { return c.Title.Font; });
 }
 
 void publishAxes(Publish<TChart>& p) {

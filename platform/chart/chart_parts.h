@@ -65,20 +65,6 @@ void PublishBrush(vcl::Publish<T>& p, const std::string& prefix, PartOf<T, TChar
       });
 }
 
-template <class T>
-void PublishFontPart(vcl::Publish<T>& p, const std::string& prefix, PartOf<T, vcl::TFont> font) {
-  p.Property(prefix + ".Name", [font](T& c, const vcl::DfmValue& v) { font(c).Name = v.AsString(); })
-      .Property(prefix + ".Height", [font](T& c, const vcl::DfmValue& v) { font(c).Height = v.AsInt(); })
-      .Property(prefix + ".Size", [font](T& c, const vcl::DfmValue& v) { font(c).SetSize(v.AsInt()); })
-      .Property(prefix + ".Color", [font](T& c, const vcl::DfmValue& v) { font(c).Color = vcl::ColorValue(v); })
-      .Property(prefix + ".Style", [font](T& c, const vcl::DfmValue& v) { font(c).Style = vcl::FontStyleValue(v); })
-      .Property(prefix + ".Charset", [font](T& c, const vcl::DfmValue& v) {
-        font(c).Charset = v.kind == vcl::DfmValue::Kind::Integer
-                              ? v.AsInt()
-                              : v.AsEnum({{"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}, {"SYMBOL_CHARSET", 2}});
-      });
-}
-
 // Arial, 8 points, black: the chart's labels and marks.
 inline vcl::TFont SmallArial() {
   vcl::TFont font;

@@ -68,7 +68,7 @@ void TAsUrlLabel::MouseDown(TMouseButton button, TShiftState, int, int, bool dou
 void TAsUrlLabel::MouseUp(TMouseButton button, TShiftState, int x, int y) {
   if (button != TMouseButton::mbLeft || !pressed_) return;
   pressed_ = false;
-  if (x >= 0 && y >= 0 && x < Width && y < Height) Click();
+  if (ContainsPoint(x, y)) Click();
 }
 
 void TAsUrlLabel::Click() {

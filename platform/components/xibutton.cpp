@@ -40,8 +40,6 @@ void PublishLook(Publish<TXiButton>& p, const std::string& prefix, TXiLook look)
     p.Property(prefix + name, [look, which](TXiButton& b, const DfmValue& v) { b.SetColor(look, which, ColorValue(v)); });
 }
 
-bool Inside(const TControl& c, int x, int y) { return x >= 0 && y >= 0 && x < c.Width && y < c.Height; }
-
 }  // namespace
 
 TXiButton::TXiButton(TComponent* owner) : TWinControl(owner) {
@@ -156,7 +154,7 @@ void TXiButton::MouseDown(TMouseButton button, TShiftState, int, int, bool doubl
 }
 
 void TXiButton::MouseUp(TMouseButton button, TShiftState, int x, int y) {
-  bool over = Inside(*this, x, y);
+  bool over = ContainsPoint(x, y);
   if (button == TMouseButton::mbLeft) {
     bool click = over && clickOnRelease_;
     clickOnRelease_ = false;

@@ -59,7 +59,7 @@ void TButton::MouseDown(TMouseButton button, TShiftState, int, int, bool) {
 }
 
 void TButton::MouseMove(TShiftState, int x, int y) {
-  bool inside = x >= 0 && y >= 0 && x < Width && y < Height;
+  bool inside = ContainsPoint(x, y);
   if (inside == pointerInside_) return;
   pointerInside_ = inside;
   if (pressed_) Invalidate();
@@ -67,7 +67,7 @@ void TButton::MouseMove(TShiftState, int x, int y) {
 
 void TButton::MouseUp(TMouseButton button, TShiftState, int x, int y) {
   if (button != TMouseButton::mbLeft || !pressed_) return;
-  bool inside = x >= 0 && y >= 0 && x < Width && y < Height;
+  bool inside = ContainsPoint(x, y);
   Release();
   if (inside) Click();
 }
@@ -127,18 +127,6 @@ bool TButton::DialogChar(char ch) {
 
 // ---------------------------------------------------------------- look
 
-namespace {
-
-TColor mix(TColor a, TColor b, int step, int steps) {
-  a = ColorToRGB(a);
-  b = ColorToRGB(b);
-  auto channel = [&](int x, int y) { return x + (y - x) * step / std::max(1, steps); };
-  return RGB(channel(GetRValue(a), GetRValue(b)), channel(GetGValue(a), GetGValue(b)),
-             channel(GetBValue(a), GetBValue(b)));
-}
-
-}  // namespace
-
 void TButton::Paint(TCanvas& c) {
   const int w = Width, h = Height;
   const bool enabled = EnabledChain();
@@ -149,7 +137,7 @@ void TButton::Paint(TCanvas& c) {
   TColor top = down ? RGB(229, 228, 221) : RGB(255, 255, 255);
   TColor bottom = down ? RGB(226, 226, 218) : RGB(214, 208, 197);
   if (!enabled) top = bottom = RGB(245, 244, 234);
-  for (int y = 1; y < h - 1; ++y) c.FillRect({1, y, w - 2, 1}, mix(top, bottom, y, h - 2));
+  for (int y = 1; y < h - 1; ++y) c.FillRect({1, y, w - 2, 1}, BlendColors(top, bottom, y, h - 2));
 
   // The frame with its corners rounded off.
   c.FillRect({2, 0, w - 4, 1}, border);
@@ -157,7 +145,7 @@ void TButton::Paint(TCanvas& c) {
   c.FillRect({0, 2, 1, h - 4}, border);
   c.FillRect({w - 1, 2, 1, h - 4}, border);
   for (auto [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2}, std::pair{w - 2, h - 2}})
-    c.Pixel(x, y, mix(border, top, 1, 2));
+    c.Pixel(x, y, BlendColors(border, top, 1, 2));
 
   // The default button, or the one with the focus, carries a blue ring inside the frame.
   if (enabled && !down && (Focused() || (Default && AnswersEnter()))) {

@@ -3,6 +3,8 @@
 // their parent's surface, under its windowed children.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/system/system.h"
@@ -46,6 +48,8 @@ class TControl : public TComponent {
   void SetVisible(bool visible);
   void SetCaption(const std::string& caption);
   TRect BoundsRect() const { return {Left, Top, Width, Height}; }
+  // Whether (x, y), in the control's own pixels, lies on the control.
+  bool ContainsPoint(int x, int y) const { return TRect{0, 0, Width, Height}.contains(x, y); }
   // The colour the control fills with: its own, or its parent's when ParentColor.
   TColor EffectiveColor() const;
 
@@ -134,25 +138,31 @@ class TWinControl : public TControl {
 TColor ColorValue(const DfmValue& value);
 TFontStyles FontStyleValue(const DfmValue& value);
 
-// Registers prefix.Name, .Height, .Size, .Color, .Style and .Charset for a font member. With
-// `ownsFont`, setting any of them ends the control's use of its parent's font.
+// Registers prefix.Name, .Height, .Size, .Color, .Style and .Charset for the font that `font`
+// reaches in the object.
+template <class T>
+void PublishFont(Publish<T>& p, const std::string& prefix, std::function<TFont&(T&)> font) {
+  p.Property(prefix + ".Name", [font](T& c, const DfmValue& v) { font(c).Name = v.AsString(); })
+      .Property(prefix + ".Height", [font](T& c, const DfmValue& v) { font(c).Height = v.AsInt(); })
+      .Property(prefix + ".Size", [font](T& c, const DfmValue& v) { font(c).SetSize(v.AsInt()); })
+      .Property(prefix + ".Color", [font](T& c, const DfmValue& v) { font(c).Color = ColorValue(v); })
+      .Property(prefix + ".Style", [font](T& c, const DfmValue& v) { font(c).Style = FontStyleValue(v); })
+      .Property(prefix + ".Charset", [font](T& c, const DfmValue& v) {
+        font(c).Charset = v.kind == DfmValue::Kind::Integer
+                              ? v.AsInt()
+                              : v.AsEnum({{"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}, {"SYMBOL_CHARSET", 2}});
+      });
+}
+
+// The same for a font member. With `ownsFont`, setting any of them ends the control's use of its
+// parent's font.
 template <class T>
 void PublishFont(Publish<T>& p, const std::string& prefix, TFont T::*font, bool ownsFont = false) {
-  auto own = [ownsFont](T& c) {
+  PublishFont<T>(p, prefix, [font, ownsFont](T& c) -> TFont& {
     if constexpr (std::is_base_of_v<TControl, T>)
       if (ownsFont) c.ParentFont = false;
-  };
-  p.Property(prefix + ".Name", [=](T& c, const DfmValue& v) { own(c); (c.*font).Name = v.AsString(); })
-      .Property(prefix + ".Height", [=](T& c, const DfmValue& v) { own(c); (c.*font).Height = v.AsInt(); })
-      .Property(prefix + ".Size", [=](T& c, const DfmValue& v) { own(c); (c.*font).SetSize(v.AsInt()); })
-      .Property(prefix + ".Color", [=](T& c, const DfmValue& v) { own(c); (c.*font).Color = ColorValue(v); })
-      .Property(prefix + ".Style", [=](T& c, const DfmValue& v) { own(c); (c.*font).Style = FontStyleValue(v); })
-      .Property(prefix + ".Charset", [=](T& c, const DfmValue& v) {
-        own(c);
-        (c.*font).Charset = v.kind == DfmValue::Kind::Integer
-                                ? v.AsInt()
-                                : v.AsEnum({{"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}, {"SYMBOL_CHARSET", 2}});
-      });
+    return c.*font;
+  });
 }
 
 template <class T>

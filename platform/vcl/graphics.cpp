@@ -27,6 +27,14 @@ TColor ColorToRGB(TColor color) {
   }
 }
 
+TColor BlendColors(TColor from, TColor to, int step, int steps) {
+  from = ColorToRGB(from);
+  to = ColorToRGB(to);
+  auto channel = [&](int a, int b) { return a + (b - a) * step / std::max(1, steps); };
+  return RGB(channel(GetRValue(from), GetRValue(to)), channel(GetGValue(from), GetGValue(to)),
+             channel(GetBValue(from), GetBValue(to)));
+}
+
 std::uint32_t ToPixel(TColor color) {
   TColor c = ColorToRGB(color);
   return std::uint32_t(GetRValue(c)) << 16 | std::uint32_t(GetGValue(c)) << 8 | std::uint32_t(GetBValue(c));

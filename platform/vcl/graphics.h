@@ -32,6 +32,8 @@ inline int GetRValue(TColor c) { return c & 0xFF; }
 inline int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
 inline int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
 inline TColor RGB(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
+// The colour `step` steps of `steps` on the way from `from` to `to`, channel by channel.
+TColor BlendColors(TColor from, TColor to, int step, int steps);
 // The colour as 0xRRGGBB, the way pixels are read back.
 std::uint32_t ToPixel(TColor color);
 // A named colour of the form definitions ("clBtnFace"), or false.

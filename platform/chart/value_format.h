@@ -1,4 +1,4 @@
-// Numbers as the chart prints them: Delphi-style picture formats such as "#,##0.###".
+// Numbers as the chart prints them, after a picture of the digits such as "#,##0.###".
 #pragma once
 
 #include <string>

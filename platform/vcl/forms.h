@@ -105,8 +105,8 @@ class TCustomForm : public TWinControl {
   // Reads the form definition named after the class (upper case), scales the form, sets its client
   // size, and with OldCreateOrder runs OnCreate; errors of OnCreate go to the default handler.
   void CreateFromResource(const std::string& className);
-  // Registers `field` for the component of the same name, and returns its value until then: null.
-  // Forms declare their fields through VCL_FIELD.
+  // Registers `field` for the component of the same name and returns null, its value until reading
+  // binds it. Forms declare their fields through VCL_FIELD.
   template <class T>
   T* Field(const std::string& name, T*& field) {
     fields_[name].bind = [&field](TComponent* c) {

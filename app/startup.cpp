@@ -11,6 +11,7 @@
 #include "platform/system/sdl/sdl_system.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/font_config.h"
 #include "score_window/principal.h"
 
 using namespace vcl;
@@ -29,6 +30,10 @@ std::string ClassNameOf(const std::exception& error) {
 }  // namespace
 
 int RunProgram(sys::System& system) {
+  if (!SetUpFonts()) {
+    std::fprintf(stderr, "tromalix: aucune police de caractères utilisable\n");
+    return 1;
+  }
   auto application = std::make_unique<TApplication>(system);
   try {
     Application->Initialize();

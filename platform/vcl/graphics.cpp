@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/vcl/classes.h"
+#include "platform/vcl/font_config.h"
 
 namespace vcl {
 
@@ -69,11 +70,13 @@ class TextEngine {
     return engine;
   }
 
-  // A layout for the text in the font; built once for each combination and kept.
+  // A layout for the text in the font; built once for each combination and kept. Null when no
+  // font answers the font's description: Pango would lay the text out with measures it never set.
   PangoLayout* layout(const std::string& text, const TFont& font, int wrapWidth, TAlignment alignment) {
     std::string key = fontKey(font) + '\x1f' + std::to_string(wrapWidth) + '\x1f' +
                       std::to_string(int(alignment)) + '\x1f' + text;
     if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+    if (!hasFont(font)) return nullptr;
     if (layouts_.size() > 1024) clear();
     PangoLayout* layout = pango_layout_new(context_);
     pango_layout_set_font_description(layout, description(font));
@@ -108,6 +111,7 @@ class TextEngine {
 
  private:
   TextEngine() {
+    SetUpFonts();
     map_ = pango_cairo_font_map_get_default();
     context_ = pango_font_map_create_context(map_);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -132,6 +136,16 @@ class TextEngine {
     return font.Name + '\x1f' + std::to_string(font.Height) + '\x1f' + std::to_string(font.Style);
   }
 
+  bool hasFont(const TFont& font) {
+    auto [it, added] = hasFont_.try_emplace(fontKey(font), false);
+    if (added) {
+      PangoFont* loaded = pango_font_map_load_font(map_, context_, description(font));
+      it->second = loaded != nullptr;
+      if (loaded) g_object_unref(loaded);
+    }
+    return it->second;
+  }
+
   PangoFontDescription* description(const TFont& font) {
     std::string key = fontKey(font);
     if (auto it = descriptions_.find(key); it != descriptions_.end()) return it->second;
@@ -148,6 +162,7 @@ class TextEngine {
   PangoFontMap* map_;
   PangoContext* context_;
   std::unordered_map<std::string, PangoFontDescription*> descriptions_;
+  std::unordered_map<std::string, bool> hasFont_;
   std::unordered_map<std::string, PangoLayout*> layouts_;
 };
 
@@ -157,6 +172,7 @@ void setColor(cairo_t* cr, TColor color) {
 }
 
 TSize logicalSize(PangoLayout* layout) {
+  if (!layout) return {};
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
   return {logical.width, logical.height};
@@ -294,6 +310,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text, const TFont& font) 
 
 void TCanvas::TextOut(int x, int y, const std::string& text, const TFont& font, TColor color) {
   PangoLayout* layout = TextEngine::get().layout(text, font, 0, TAlignment::taLeftJustify);
+  if (!layout) return;
   setColor(cr_, color);
   cairo_move_to(cr_, x, y);
   pango_cairo_show_layout(cr_, layout);
@@ -307,6 +324,7 @@ int TCanvas::TextBlockHeight(const std::string& text, const TFont& font, int wid
 void TCanvas::TextRect(const TRect& r, const std::string& text, const TFont& font, TAlignment alignment,
                        TTextLayout layoutKind, bool wordWrap) {
   PangoLayout* layout = TextEngine::get().layout(text, font, wordWrap ? std::max(1, r.w) : 0, alignment);
+  if (!layout) return;
   TSize size = logicalSize(layout);
   int x = r.x;
   if (!wordWrap) {

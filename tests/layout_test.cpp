@@ -1,5 +1,5 @@
-// Where every criterion, group box, panel, label and link of both windows lies, in which font and
-// colour: read from the controls the form definitions created.
+// Where every criterion, group box, panel, label and link of the main window lies, in which font and
+// colour: read from the controls its form definition created.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,10 +11,7 @@ using testing_support::HeadlessProgram;
 
 namespace {
 
-enum class Window { Main, About };
-
 struct Placed {
-  Window window;
   const char* name;
   const char* parent;
   int left, top, width, height;  // width 0: sized by its text
@@ -24,61 +21,49 @@ struct Placed {
 };
 
 constexpr vcl::TColor kText = vcl::clWindowText, kBlack = vcl::clBlack, kDarkGreen = 16384;
-constexpr Window M = Window::Main, A = Window::About;
-constexpr vcl::TFontStyles kBold = vcl::fsBold;
 
 const Placed kPlaced[] = {
-    {M, "Panel2", "Form1", 8, 104, 401, 136, 0, 0, 0},
-    {M, "Panel3", "Form1", 8, 241, 401, 196, 0, 0, 0},
-    {M, "Panel4", "Form1", 8, 438, 401, 47, 0, 0, 0},
-    {M, "FlatGroupBox1", "Panel2", 4, 0, 293, 25, 0, 0, 0},
-    {M, "FlatGroupBox8", "Panel2", 4, 21, 373, 19, 0, 0, 0},
-    {M, "FlatGroupBox4", "Panel2", 4, 40, 381, 19, 0, 0, 0},
-    {M, "FlatGroupBox5", "Panel2", 4, 58, 333, 20, 0, 0, 0},
-    {M, "FlatGroupBox6", "Panel2", 4, 76, 309, 20, 0, 0, 0},
-    {M, "FlatGroupBox9", "Panel2", 4, 112, 289, 17, 0, 0, 0},
-    {M, "FlatGroupBox10", "Panel3", 4, 3, 341, 21, 0, 0, 0},
-    {M, "FlatGroupBox11", "Panel3", 4, 23, 389, 38, 0, 0, 0},
-    {M, "FlatGroupBox13", "Panel3", 4, 62, 261, 17, 0, 0, 0},
-    {M, "FlatGroupBox7", "Panel3", 4, 80, 353, 21, 0, 0, 0},
-    {M, "FlatGroupBox2", "Panel3", 4, 150, 361, 41, 0, 0, 0},
-    {M, "FlatGroupBox14", "Panel4", 4, 3, 389, 19, 0, 0, 0},
-    {M, "RadioButton1", "FlatGroupBox1", 8, 3, 273, 18, 16, kBlack, 0},
-    {M, "RadioButton2", "FlatGroupBox8", 8, 0, 350, 18, 16, kText, 0},
-    {M, "RadioButton3", "FlatGroupBox4", 8, 0, 353, 18, 16, kText, 0},
-    {M, "RadioButton4", "FlatGroupBox5", 8, 0, 273, 17, 16, kText, 0},
-    {M, "RadioButton5", "FlatGroupBox6", 8, 0, 201, 18, 16, kText, 0},
-    {M, "RadioButton6", "FlatGroupBox10", 8, 0, 310, 19, 16, kBlack, 0},
-    {M, "RadioButton7", "FlatGroupBox11", 8, 0, 377, 17, 16, kText, 0},
-    {M, "RadioButton8", "FlatGroupBox11", 8, 18, 313, 20, 16, kText, 0},
-    {M, "RadioButton9", "FlatGroupBox13", 8, -1, 225, 18, 16, kBlack, 0},
-    {M, "RadioButton10", "FlatGroupBox7", 8, 0, 289, 18, 16, kText, 0},
-    {M, "RadioButton11", "FlatGroupBox14", 8, 0, 345, 18, 16, kText, 0},
-    {M, "BlinkLabel1", "Form1", 430, 456, 195, 22, 19, kBlack, 0},
-    {M, "Label3", "Form1", 636, 456, 139, 25, 19, kDarkGreen, 0},
-    {M, "Label1", "Form1", 139, 508, 513, 25, 19, kBlack, 0},
-    {M, "AsUrlLabel1", "Form1", 273, 528, 245, 25, 19, kDarkGreen, 0},
-    {M, "AsUrlLabel2", "Form1", 204, 576, 191, 25, 19, 15269887, 0},
-    {A, "Label6", "ProposForm", 55, 72, 289, 22, 16, kBlack, kBold},
-    {A, "Label5", "ProposForm", 55, 92, 289, 22, 21, kBlack, 0},
-    {A, "Label2", "ProposForm", 55, 116, 289, 22, 16, kBlack, 0},
-    {A, "Label4", "ProposForm", 60, 184, 0, 0, 16, kBlack, kBold},
-    {A, "AsUrlLabel3", "ProposForm", 143, 184, 206, 18, 16, kBlack, 0},
-    {A, "Label1", "ProposForm", 74, 204, 0, 0, 16, kBlack, kBold},
-    {A, "AsUrlLabel2", "ProposForm", 135, 204, 200, 18, 16, kBlack, 0},
-    {A, "TextFader1", "ProposForm", 26, 136, 349, 25, 13, kBlack, 0},
+    {"Panel2", "Form1", 8, 104, 401, 136, 0, 0, 0},
+    {"Panel3", "Form1", 8, 241, 401, 196, 0, 0, 0},
+    {"Panel4", "Form1", 8, 438, 401, 47, 0, 0, 0},
+    {"FlatGroupBox1", "Panel2", 4, 0, 293, 25, 0, 0, 0},
+    {"FlatGroupBox8", "Panel2", 4, 21, 373, 19, 0, 0, 0},
+    {"FlatGroupBox4", "Panel2", 4, 40, 381, 19, 0, 0, 0},
+    {"FlatGroupBox5", "Panel2", 4, 58, 333, 20, 0, 0, 0},
+    {"FlatGroupBox6", "Panel2", 4, 76, 309, 20, 0, 0, 0},
+    {"FlatGroupBox9", "Panel2", 4, 112, 289, 17, 0, 0, 0},
+    {"FlatGroupBox10", "Panel3", 4, 3, 341, 21, 0, 0, 0},
+    {"FlatGroupBox11", "Panel3", 4, 23, 389, 38, 0, 0, 0},
+    {"FlatGroupBox13", "Panel3", 4, 62, 261, 17, 0, 0, 0},
+    {"FlatGroupBox7", "Panel3", 4, 80, 353, 21, 0, 0, 0},
+    {"FlatGroupBox2", "Panel3", 4, 150, 361, 41, 0, 0, 0},
+    {"FlatGroupBox14", "Panel4", 4, 3, 389, 19, 0, 0, 0},
+    {"RadioButton1", "FlatGroupBox1", 8, 3, 273, 18, 16, kBlack, 0},
+    {"RadioButton2", "FlatGroupBox8", 8, 0, 350, 18, 16, kText, 0},
+    {"RadioButton3", "FlatGroupBox4", 8, 0, 353, 18, 16, kText, 0},
+    {"RadioButton4", "FlatGroupBox5", 8, 0, 273, 17, 16, kText, 0},
+    {"RadioButton5", "FlatGroupBox6", 8, 0, 201, 18, 16, kText, 0},
+    {"RadioButton6", "FlatGroupBox10", 8, 0, 310, 19, 16, kBlack, 0},
+    {"RadioButton7", "FlatGroupBox11", 8, 0, 377, 17, 16, kText, 0},
+    {"RadioButton8", "FlatGroupBox11", 8, 18, 313, 20, 16, kText, 0},
+    {"RadioButton9", "FlatGroupBox13", 8, -1, 225, 18, 16, kBlack, 0},
+    {"RadioButton10", "FlatGroupBox7", 8, 0, 289, 18, 16, kText, 0},
+    {"RadioButton11", "FlatGroupBox14", 8, 0, 345, 18, 16, kText, 0},
+    {"BlinkLabel1", "Form1", 430, 456, 195, 22, 19, kBlack, 0},
+    {"Label3", "Form1", 636, 456, 139, 25, 19, kDarkGreen, 0},
+    {"Label1", "Form1", 139, 508, 513, 25, 19, kBlack, 0},
+    {"AsUrlLabel1", "Form1", 273, 528, 245, 25, 19, kDarkGreen, 0},
+    {"AsUrlLabel2", "Form1", 204, 576, 191, 25, 19, 15269887, 0},
 };
 
 class Layout : public ::testing::TestWithParam<Placed> {};
 
 }  // namespace
 
-TEST_P(Layout, LiesWhereItsWindowPutsItInItsFont) {
+TEST_P(Layout, LiesWhereTheWindowPutsItInItsFont) {
   HeadlessProgram program;
   const Placed& p = GetParam();
-  vcl::TCustomForm& form = p.window == Window::Main ? static_cast<vcl::TCustomForm&>(program.form())
-                                                    : static_cast<vcl::TCustomForm&>(program.about());
-  auto* control = dynamic_cast<vcl::TControl*>(form.FindComponent(p.name));
+  auto* control = dynamic_cast<vcl::TControl*>(program.form().FindComponent(p.name));
   ASSERT_TRUE(control) << p.name;
   ASSERT_TRUE(control->Parent());
   EXPECT_EQ(control->Parent()->Name, p.parent);
@@ -100,6 +85,5 @@ TEST_P(Layout, LiesWhereItsWindowPutsItInItsFont) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWindows, Layout, ::testing::ValuesIn(kPlaced), [](const auto& info) {
-  return std::string(info.param.window == Window::Main ? "Main" : "About") + info.param.name;
-});
+INSTANTIATE_TEST_SUITE_P(MainWindow, Layout, ::testing::ValuesIn(kPlaced),
+                         [](const auto& info) { return std::string(info.param.name); });

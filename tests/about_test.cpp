@@ -262,6 +262,8 @@ struct LinkClick {
   TColor hover;
 };
 
+void PrintTo(const LinkClick& link, std::ostream* os) { *os << link.name; }
+
 class AboutLink : public ::testing::TestWithParam<LinkClick> {};
 
 TEST_P(AboutLink, ALeftClickOpensItAndLeavesTheWindowShownInItsHoverLook) {

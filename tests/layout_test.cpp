@@ -2,6 +2,7 @@
 // colour: read from the controls its form definition created.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/components/flatgroupbox.h"
@@ -55,6 +56,8 @@ const Placed kPlaced[] = {
     {"AsUrlLabel1", "Form1", 273, 528, 245, 25, 19, kDarkGreen, 0},
     {"AsUrlLabel2", "Form1", 204, 576, 191, 25, 19, 15269887, 0},
 };
+
+void PrintTo(const Placed& p, std::ostream* os) { *os << p.name; }
 
 class Layout : public ::testing::TestWithParam<Placed> {};
 

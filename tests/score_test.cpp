@@ -205,7 +205,12 @@ TEST(Valider, ACriterionCheckedAfterItChangesNothingUntilTheNextValider) {
 
 // ---------------------------------------------------------------- Annuler
 
-class AnnulerAfterEveryCriterion : public ::testing::TestWithParam<vcl::TRadioButton* TForm1::*> {};
+using SwellingCriterion = vcl::TRadioButton* TForm1::*;
+void PrintTo(SwellingCriterion criterion, std::ostream* os) {
+  *os << (criterion == &TForm1::RadioButton7 ? "RadioButton7" : "RadioButton8");
+}
+
+class AnnulerAfterEveryCriterion : public ::testing::TestWithParam<SwellingCriterion> {};
 
 TEST_P(AnnulerAfterEveryCriterion, BringsBackExactlyTheStartUpState) {
   WindowState startUp = StateOf(*std::make_unique<HeadlessProgram>());

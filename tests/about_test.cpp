@@ -256,10 +256,20 @@ TEST(AboutWindow, LinksOpenTheirAddressAndTurnNavyOrMaroonAndUnderlinedUnderTheP
   }
 }
 
-TEST(AboutWindow, ALeftClickOnALinkOpensItAndLeavesTheWindowShownInItsHoverLook) {
+struct LinkClick {
+  const char* name;
+  const char* url;
+  TColor hover;
+};
+
+void PrintTo(const LinkClick& link, std::ostream* os) { *os << link.name; }
+
+class AboutLink : public ::testing::TestWithParam<LinkClick> {};
+
+TEST_P(AboutLink, ALeftClickOpensItAndLeavesTheWindowShownInItsHoverLook) {
   HeadlessProgram program;
   TProposForm& about = program.about();
-  components::TAsUrlLabel& link = *about.AsUrlLabel2;
+  auto& link = dynamic_cast<components::TAsUrlLabel&>(*about.FindComponent(GetParam().name));
   bool shownAfterClick = false;
   TColor colourOver = clNone, colourAfter = clNone;
   ModalScript script(program);
@@ -277,11 +287,16 @@ TEST(AboutWindow, ALeftClickOnALinkOpensItAndLeavesTheWindowShownInItsHoverLook)
       .then([&] { colourAfter = link.Font.Color; })
       .rightClick(10, 120);
   EXPECT_EQ(script.showModal(), mrCancel);
-  EXPECT_EQ(program.system.openedUrls, (std::vector<std::string>{"mailto:auteur@example.org"}));
+  EXPECT_EQ(program.system.openedUrls, (std::vector<std::string>{GetParam().url}));
   EXPECT_TRUE(shownAfterClick);
-  EXPECT_EQ(colourOver, clMaroon);
+  EXPECT_EQ(colourOver, GetParam().hover);
   EXPECT_EQ(colourAfter, clBlack);
 }
+
+INSTANTIATE_TEST_SUITE_P(EmailAndWeb, AboutLink,
+                         ::testing::Values(LinkClick{"AsUrlLabel2", "mailto:auteur@example.org", clMaroon},
+                                           LinkClick{"AsUrlLabel3", "http://www.example.org", clNavy}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The banner and the strip take no mouse input: a right-click there goes nowhere.
 TEST(AboutWindow, ARightClickOverTheBannerOrTheStripLeavesItShown) {
@@ -486,4 +501,62 @@ TEST(AboutWindow, EveryShowingShowsTheSameWindowInTheSamePlace) {
   EXPECT_EQ(ProposForm, about);
   EXPECT_EQ(program.window(*about).options.x, x);
   EXPECT_EQ(program.window(*about).options.y, y);
+}
+
+// ---------------------------------------------------------------- banner, strip and picture
+
+namespace {
+
+std::uint32_t Rgb(int r, int g, int b) { return std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b); }
+
+// The colour that a white-to-green strip of outer width `width` shows at `x` of its inner area:
+// 100 bands from MulDiv(i, width, 100), odd table entries out to the middle and even ones back.
+std::uint32_t GradientAt(int x, int width) {
+  int band = 0;
+  while ((std::int64_t(band + 1) * width + 50) / 100 <= x) ++band;
+  int entry = band < 50 ? 2 * band + 1 : 2 * (99 - band);
+  auto mix = [entry](int start, int end) { return (start * 100 + (end - start) * entry) / 100; };
+  return Rgb(mix(255, 0), mix(255, 128), mix(255, 0));
+}
+
+// Runs `look` while the window is shown modally, then closes it.
+void WhileShown(HeadlessProgram& program, const std::function<void()>& look) {
+  ModalScript script(program);
+  script.then(look).rightClick(10, 120);
+  EXPECT_EQ(script.showModal(), mrCancel);
+}
+
+}  // namespace
+
+TEST(AboutWindow, BannerAndStripShadeFromWhiteAtTheSidesToGreenInTheMiddle) {
+  HeadlessProgram program;
+  TProposForm& about = program.about();
+  WhileShown(program, [&] {
+    for (const TControl* strip : {static_cast<TControl*>(about.GradPan1), static_cast<TControl*>(about.GradPan2)}) {
+      int innerLeft = strip->Left + 2, row = strip->Top + 4;  // inside the sunken edge, above the picture
+      for (int x : {0, 1, 60, 150, 199, 200, 201, 260, 350, 399, 400})
+        EXPECT_EQ(program.pixel(about, x, row), GradientAt(x - innerLeft, strip->Width)) << strip->Name << " at " << x;
+    }
+    EXPECT_EQ(program.pixel(about, 201, 4), Rgb(2, 129, 2)) << "nearly green in the middle";
+  });
+}
+
+TEST(AboutWindow, BannerPictureLeavesOutItsBlackAndDrawsItsLettersOverTheGradient) {
+  HeadlessProgram program;
+  TProposForm& about = program.about();
+  const TBitmap& bitmap = *about.Image1->Picture.Bitmap();
+  TRect place = about.Image1->FormRect();
+  int drawn = 0, leftOut = 0, wrong = 0;
+  WhileShown(program, [&] {
+    for (int y = 0; y < bitmap.Height(); ++y)
+      for (int x = 0; x < bitmap.Width(); ++x) {
+        std::uint32_t picture = bitmap.Pixel(x, y), shown = program.pixel(about, place.x + x, place.y + y);
+        std::uint32_t gradient = GradientAt(place.x + x - (about.GradPan1->Left + 2), about.GradPan1->Width);
+        (picture == 0 ? leftOut : drawn) += shown == (picture == 0 ? gradient : picture);
+        wrong += shown != (picture == 0 ? gradient : picture);
+      }
+  });
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(drawn, 1000) << "the letters";
+  EXPECT_GT(leftOut, 1000) << "the gradient through the black";
 }

@@ -1,8 +1,6 @@
-// The chart: its settings as the main window's form definition gives them, its three operations,
-// and the look of the score bar read back from the window's pixels.
+// The chart: its three operations, and the look of the score bar read back from the window's pixels,
+// each setting checked by what it shows.
 #include <gtest/gtest.h>
-
-#include <cairo.h>
 
 #include <optional>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "platform/chart/chart.h"
 #include "platform/chart/value_format.h"
 #include "tests/support/program.h"
+#include "tests/support/reference.h"
 #include "tests/support/scores.h"
 
 using namespace chart;
@@ -40,106 +39,6 @@ INSTANTIATE_TEST_SUITE_P(Values, ValueFormat,
                          ::testing::Values(Formatted{9, "9"}, Formatted{-2, "-2"}, Formatted{0, "0"},
                                            Formatted{10, "10"}, Formatted{0.5, "0,5"}, Formatted{0.12345, "0,123"},
                                            Formatted{1234.5, "1\u00A0234,5"}, Formatted{-0.0001, "0"}));
-
-// ---------------------------------------------------------------- settings
-
-TEST(ChartSettings, AreTheStoredOnes) {
-  HeadlessProgram program;
-  const TChart& c = *Form1->Chart1;
-  EXPECT_EQ(c.BoundsRect(), (vcl::TRect{424, 104, 193, 345}));
-  EXPECT_EQ(c.AllowPanning, TPanningMode::pmNone);
-  EXPECT_FALSE(c.AllowZoom);
-  EXPECT_EQ(c.BackWall.Brush.Color, vcl::clWhite);
-  EXPECT_EQ(c.BackWall.Brush.Style, TBrushStyle::bsClear);
-  EXPECT_EQ(c.LeftWall.Brush.Color, vcl::clWhite);
-  EXPECT_FALSE(c.Title.AdjustFrame);
-  EXPECT_EQ(c.Title.Font.Name, "Arial");
-  EXPECT_EQ(c.Title.Font.Height, -19);
-  EXPECT_EQ(c.Title.Font.Color, vcl::clBlack);
-  EXPECT_EQ(c.Title.Font.Style, 0u);
-  EXPECT_EQ(c.Title.Text.Lines(), std::vector<std::string>{"Probabilité"});
-  EXPECT_FALSE(c.ClipPoints);
-  EXPECT_FALSE(c.LeftAxis.Axis.Visible);
-  EXPECT_FALSE(c.LeftAxis.Grid.Visible);
-  EXPECT_FALSE(c.LeftAxis.MinorTicks.Visible);
-  EXPECT_FALSE(c.Legend.Visible);
-  EXPECT_FALSE(c.View3DWalls);
-  EXPECT_EQ(c.BevelOuter, TPanelBevel::bvNone);
-  EXPECT_EQ(c.BevelWidth, 0);
-}
-
-TEST(ChartSettings, KeepTheDefaultsTheLookRestsOn) {
-  HeadlessProgram program;
-  const TChart& c = *Form1->Chart1;
-  EXPECT_TRUE(c.View3D);
-  EXPECT_EQ(c.Chart3DPercent, 15);
-  EXPECT_TRUE(c.Orthogonal);
-  EXPECT_EQ(c.Color, vcl::clBtnFace);
-  EXPECT_EQ((std::vector<int>{c.MarginLeft, c.MarginTop, c.MarginRight, c.MarginBottom}),
-            (std::vector<int>{3, 4, 3, 4}));
-  EXPECT_EQ(c.Title.Alignment, vcl::TAlignment::taCenter);
-  EXPECT_TRUE(c.Title.Visible);
-  for (const TChartAxis* axis : {&c.LeftAxis, &c.BottomAxis}) {
-    EXPECT_EQ(axis->LabelsFont.Name, "Arial");
-    EXPECT_EQ(axis->LabelsFont.Height, -11);
-    EXPECT_EQ(axis->LabelsFont.Color, vcl::clBlack);
-    EXPECT_EQ(axis->AxisValuesFormat, "#,##0.###");
-    EXPECT_EQ(axis->LabelsSeparation, 10);
-    EXPECT_TRUE(axis->RoundFirstLabel && axis->LabelsOnAxis && axis->TickOnLabelsOnly && axis->Automatic);
-    EXPECT_EQ(axis->Ticks.Color, vcl::clGray);
-    EXPECT_EQ(axis->TickLength, 4);
-  }
-  EXPECT_TRUE(c.BottomAxis.Axis.Visible);
-  EXPECT_EQ(c.BottomAxis.Axis.Color, vcl::clBlack);
-  EXPECT_EQ(c.BottomAxis.Axis.Width, 2);
-  EXPECT_TRUE(c.BottomAxis.Grid.Visible);
-  EXPECT_EQ(c.BottomAxis.Grid.Color, vcl::clGray);
-  EXPECT_EQ(c.BottomAxis.Grid.Style, TPenStyle::psDot);
-}
-
-TEST(SeriesSettings, AreTheStoredOnesAndTheSeriesBelongsToTheChart) {
-  HeadlessProgram program;
-  const TBarSeries& s = *Form1->Series1;
-  EXPECT_EQ(s.ParentChart(), Form1->Chart1);
-  EXPECT_EQ(Form1->Chart1->Series(), std::vector<TBarSeries*>{Form1->Series1});
-  EXPECT_TRUE(s.Marks.Visible);
-  EXPECT_EQ(s.Marks.Style, TSeriesMarksStyle::smsValue);
-  EXPECT_EQ(s.Marks.BackColor, 0xB7FFFF);
-  EXPECT_EQ(s.Marks.ArrowLength, 20);
-  EXPECT_EQ(s.SeriesColor, 0x0080FF);
-  EXPECT_FALSE(s.BarPen.Visible);
-  EXPECT_EQ(s.BarStyle, TBarStyle::bsRectGradient);
-  EXPECT_EQ(s.BarWidthPercent, 90);
-  EXPECT_FALSE(s.Dark3D);
-  EXPECT_EQ(s.XValues.Name, "X ");
-  EXPECT_EQ(s.YValues.Name, "Histo. ");
-  for (const TChartValueList* list : {&s.XValues, &s.YValues}) {
-    EXPECT_EQ(list->Multiplier, 1.0);
-    EXPECT_EQ(list->Order, TChartListOrder::loNone);
-    EXPECT_FALSE(list->DateTime);
-  }
-}
-
-TEST(SeriesSettings, KeepTheDefaultsTheLookRestsOn) {
-  HeadlessProgram program;
-  const TBarSeries& s = *Form1->Series1;
-  EXPECT_TRUE(s.UseYOrigin);
-  EXPECT_EQ(s.YOrigin, 0.0);
-  EXPECT_EQ(s.MultiBar, TMultiBar::mbSide);
-  EXPECT_TRUE(s.SideMargins);
-  EXPECT_EQ(s.ValueFormat, "#,##0.###");
-  EXPECT_TRUE(s.Active);
-  EXPECT_EQ(s.Marks.Font.Name, "Arial");
-  EXPECT_EQ(s.Marks.Font.Height, -11);
-  EXPECT_EQ(s.Marks.Font.Color, vcl::clBlack);
-  EXPECT_TRUE(s.Marks.Frame.Visible);
-  EXPECT_EQ(s.Marks.Frame.Color, vcl::clBlack);
-  EXPECT_EQ(s.Marks.Frame.Width, 1);
-  EXPECT_TRUE(s.Marks.Arrow.Visible);
-  EXPECT_EQ(s.Marks.Arrow.Color, vcl::clWhite);
-  EXPECT_EQ(s.Marks.Arrow.Width, 1);
-  EXPECT_FALSE(s.Marks.Transparent);
-}
 
 TEST(SeriesOwnership, ASeriesGoneLeavesItsChartAndAChartGoneLeavesItsSeries) {
   auto* first = new TChart(nullptr);
@@ -409,17 +308,8 @@ TEST(ScoreBarLook, TheMarkIsAPaleYellowBoxFramedInBlackOnAWhiteLineAboveTheBar) 
 }
 
 // The inside of a mark's box as it should read: the text in Arial 8 points, black, on pale yellow.
-std::vector<std::uint32_t> MarkReading(const std::string& text, int width, int height) {
-  vcl::TBitmap bitmap(width, height);
-  cairo_t* cr = cairo_create(bitmap.Surface());
-  vcl::TCanvas canvas(cr, width, height);
-  canvas.FillRect({0, 0, width, height}, 0xB7FFFF);
-  canvas.TextOut(2, 0, text, SmallArial());
-  cairo_destroy(cr);
-  std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pixels.push_back(bitmap.Pixel(x, y));
-  return pixels;
+testing_support::Pixels MarkReading(const std::string& text, int width, int height) {
+  return testing_support::TextDrawnApart(width, height, 0xB7FFFF, 2, 0, text, testing_support::Arial(11, vcl::clBlack));
 }
 
 std::vector<std::uint32_t> MarkInside(const ChartPicture& picture, const Mark& mark) {
@@ -502,3 +392,153 @@ TEST(ScoreBarLook, DraggingOverTheChartNeitherZoomsNorScrolls) {
   }
   EXPECT_EQ(snapshot(), before);
 }
+
+// ---------------------------------------------------------------- what each setting shows
+
+namespace {
+
+const std::uint32_t kButtonFace = vcl::ToPixel(vcl::clBtnFace);
+const vcl::TFont kLabelFont = testing_support::Arial(11, vcl::clBlack);  // 8 points at 96 pixels per inch
+
+int RunLength(const ChartPicture& picture, int x, int y, int dx, int dy, std::uint32_t colour) {
+  int n = 0;
+  while (n < picture.height() && picture.at(x + n * dx, y + n * dy) == colour) ++n;
+  return n;
+}
+
+// The pixels of a block of the chart.
+testing_support::Pixels Block(const ChartPicture& picture, int x, int y, int w, int h) {
+  testing_support::Pixels pixels;
+  for (int row = y; row < y + h; ++row)
+    for (int column = x; column < x + w; ++column) pixels.push_back(picture.at(column, row));
+  return pixels;
+}
+
+// Where the picture's parts lie, measured from the picture alone.
+struct Measured {
+  Rows bar;            // top face included
+  int frontLeft, frontRight, sideRight;  // the front face's columns and the side face's last, inclusive
+  int depth;           // how far the top face lies right of the front
+  int axisLine, axisLeft, axisRight;  // the bottom axis line's first row and its columns, inclusive
+  std::vector<int> ticks;             // value-axis tick rows, top to bottom
+};
+
+Measured Measure(const ChartPicture& picture) {
+  Measured m{};
+  m.bar = picture.barRows();
+  std::vector<int> bottom = picture.columnsWhereBar(m.bar.last), above = picture.columnsWhereBar(m.bar.last - 1);
+  std::vector<int> top = picture.columnsWhereBar(m.bar.first);
+  // A flat bar (a score of 0) is its top face alone, whose lowest row lies one pixel right of the front and each row above one more.
+  bool flat = bottom.front() == above.front() - 1;
+  m.frontLeft = flat ? bottom.front() - 1 : bottom.front();
+  m.depth = top.front() - m.frontLeft;
+  m.sideRight = top.back();
+  m.frontRight = m.sideRight - m.depth;
+  m.axisLine = picture.axisLine();
+  m.axisLeft = m.axisRight = picture.barColumn();
+  while (m.axisLeft > 0 && picture.at(m.axisLeft - 1, m.axisLine + 1) == kBlack) --m.axisLeft;
+  while (m.axisRight + 1 < picture.width() && picture.at(m.axisRight + 1, m.axisLine + 1) == kBlack) ++m.axisRight;
+  m.ticks = picture.tickRows();
+  return m;
+}
+
+class ChartLook : public ::testing::TestWithParam<int> {
+ protected:
+  ChartLook() {
+    ShowScore(program, GetParam());
+    m = Measure(picture);
+  }
+  HeadlessProgram program;
+  ChartPicture picture{program};
+  Measured m;
+};
+
+}  // namespace
+
+TEST_P(ChartLook, TheBarTakesNineTenthsOfItsSlotWithItsDepthUpAndRight) {
+  int plotWidth = m.axisRight - m.axisLeft + 1;
+  EXPECT_NEAR(m.frontRight - m.frontLeft + 1, 0.9 * plotWidth, 1.0);
+  EXPECT_NEAR((m.frontLeft + m.frontRight) / 2.0, (m.axisLeft + m.axisRight) / 2.0, 1.0) << "centred";
+  EXPECT_EQ(m.depth, 3) << "15 per thousand of the chart's width less its margins, to the right";
+  int sideRow = m.bar.first + m.bar.count() / 2;
+  if (m.bar.count() > 3) EXPECT_EQ(picture.at(m.sideRight, sideRow), kOrange) << "side face not darkened";
+  EXPECT_EQ(picture.at(m.frontLeft - 1, m.bar.last), kButtonFace) << "no outline";
+}
+
+TEST_P(ChartLook, ValueAxisLabelsAreWholeNumbersWithFourPixelTicksAndNoAxisLine) {
+  int score = GetParam();
+  ASSERT_FALSE(m.ticks.empty());
+  int height = testing_support::TextSize("0", kLabelFont).cy;
+  for (std::size_t i = 0; i < m.ticks.size(); ++i) {
+    int row = m.ticks[i];
+    int last = int(m.ticks.size()) - 1;
+    int value = score < 0 ? -int(i) : last - int(i);
+    int tickLeft = 0;
+    while (tickLeft < m.axisLeft && picture.at(tickLeft, row) != kGrey) ++tickLeft;
+    EXPECT_EQ(RunLength(picture, tickLeft, row, 1, 0, kGrey), 4) << "tick of " << value;
+    EXPECT_EQ(tickLeft + 4, m.axisLeft) << "no line along the value axis";
+    std::string text = std::to_string(value);
+    int width = testing_support::TextSize(text, kLabelFont).cx;
+    EXPECT_EQ(Block(picture, 0, row - height / 2, tickLeft, height),
+              testing_support::TextDrawnApart(tickLeft, height, vcl::clBtnFace, tickLeft - 2 - width, 0, text,
+                                              kLabelFont))
+        << "label " << text;
+  }
+  for (int y = m.ticks.front(); y <= m.ticks.back(); ++y)
+    EXPECT_NE(picture.at(m.axisLeft - 1, y), kBlack) << "row " << y;
+}
+
+TEST_P(ChartLook, WellsStandsUnderItsTickWithADottedGridLineBehindTheBar) {
+  std::vector<int> tick = picture.columnsOf(m.axisLine + 2, kGrey);
+  ASSERT_EQ(tick.size(), 1u);
+  EXPECT_EQ(RunLength(picture, tick[0], m.axisLine + 2, 0, 1, kGrey), 4);
+  vcl::TSize size = testing_support::TextSize("Wells", kLabelFont);
+  int left = tick[0] - size.cx / 2 - 2, top = m.axisLine + 2 + 4 + 2;
+  EXPECT_EQ(Block(picture, left, top, size.cx + 4, size.cy),
+            testing_support::TextDrawnApart(size.cx + 4, size.cy, vcl::clBtnFace, 2, 0, "Wells", kLabelFont));
+
+  int grid = tick[0] + m.depth;  // on the back plane
+  Rows lit = picture.rowsWhere(grid, [](std::uint32_t p) { return p == kGrey; });
+  ASSERT_GT(lit.count(), 10);
+  int dots = 0;
+  for (int y = lit.first; y <= lit.last; ++y)
+    if (picture.at(grid, y) == kGrey) {
+      ++dots;
+      EXPECT_NE(picture.at(grid, y + 1), kGrey) << "dotted, row " << y;
+    }
+  EXPECT_GT(dots, 5);
+}
+
+TEST(ScoreBarLook, AStripAsHighAsTheMarkAndItsArrowIsKeptClearAtTheBarsEnd) {
+  HeadlessProgram program;
+  for (int score : {1, 4, 9, -1, -2}) {
+    ShowScore(program, score);
+    ChartPicture picture(program);
+    Measured m = Measure(picture);
+    std::optional<Mark> mark = FindMark(picture, score < 0);
+    ASSERT_TRUE(mark) << "score " << score;
+    int room = mark->box.h + 20 + 1;  // the marks' text height + 2, the arrow's 20 pixels, and one more
+    if (score > 0) {
+      // The grid line spans the value axis on the back plane, where the bar's top face lies too.
+      int grid = picture.columnsOf(m.axisLine + 3, kGrey).front() + m.depth;
+      int gridTop = picture.rowsWhere(grid, [](std::uint32_t p) { return p == kGrey; }).first;
+      EXPECT_EQ(m.bar.first - gridTop, room) << "score " << score;
+    } else {
+      EXPECT_EQ(m.axisLine - (m.bar.last + 1), room) << "score " << score;
+    }
+  }
+}
+
+TEST_P(ChartLook, ShowsNoWallNoLegendAndNoBevel) {
+  for (int y = 0; y < picture.height(); ++y) {
+    EXPECT_EQ(picture.at(0, y), kButtonFace) << "left edge, row " << y;
+    for (int x = m.axisRight + m.depth + 2; x < picture.width(); ++x)
+      ASSERT_EQ(picture.at(x, y), kButtonFace) << "right of the plotting area at " << x << ", " << y;
+  }
+  EXPECT_EQ(picture.at(m.axisLeft + 1, m.axisLine - 2), kButtonFace) << "the plotting area shows the background";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfScore, ChartLook, ::testing::Values(0, 1, 4, 9, -1, -2), [](const auto& info) {
+  int s = info.param;
+  return s < 0 ? "minus" + std::to_string(-s) : std::to_string(s);
+});

@@ -299,7 +299,7 @@ TEST_F(Criteria, WithNothingCheckedTheKeyboardReachesNoCriterion) {
 
 TEST_F(Criteria, AllLoneCriteriaButTheAlternativeAndOneSwellingGiveNine) {
   for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
-                           "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9", "RadioButton10"})
+                           "RadioButton6", "RadioButton8", "RadioButton7", "RadioButton9", "RadioButton10"})
     click(name);
   EXPECT_EQ(PointsSum(form.Record()), 9);
 }

@@ -254,6 +254,29 @@ TEST(Labels, DrawTheirTextsInTheirBoxesAsAligned) {
   EXPECT_EQ(Form1->AsUrlLabel1->FormRect(), (vcl::TRect{273, 528, 245, 25}));
 }
 
+// The colour of a label's fullest ink: its font's colour, whatever its text.
+std::uint32_t FullestInk(const HeadlessProgram& program, vcl::TRect area) {
+  std::uint32_t fullest = kButtonFace;
+  for (int y = area.y; y < area.y + area.h; ++y)
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      std::uint32_t p = program.pixel(*Form1, x, y);
+      if (red(p) + green(p) + blue(p) < red(fullest) + green(fullest) + blue(fullest)) fullest = p;
+    }
+  return fullest;
+}
+
+TEST(Labels, DrawTheirTextsInTheirFontsColours) {
+  HeadlessProgram program;
+  struct Case { const char* name; vcl::TRect search; std::uint32_t ink; };
+  const Case cases[] = {
+      {"BlinkLabel1", {430, 456, 195, 22}, 0x000000},
+      {"Label3", {636, 456, 139, 25}, 0x004000},
+      {"Label1", {139, 508, 513, 20}, 0x000000},
+      {"AsUrlLabel1", {273, 533, 245, 20}, 0x004000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FullestInk(program, c.search), c.ink) << c.name;
+}
+
 TEST(Labels, AreTransparentOverTheButtonFace) {
   HeadlessProgram program;
   for (vcl::TLabel* label : {static_cast<vcl::TLabel*>(Form1->BlinkLabel1), Form1->Label3, Form1->Label1,

@@ -9,16 +9,19 @@
 
 #include "platform/chart/bar_series.h"
 #include "tests/support/program.h"
+#include "tests/support/reference.h"
 #include "tests/support/scores.h"
 
 using testing_support::CheckCriteriaFor;
 using testing_support::HeadlessProgram;
+using testing_support::OnScreen;
 using testing_support::Reset;
 using testing_support::Validate;
 
 namespace {
 
 constexpr vcl::TColor kOrange = 0x0080FF;
+const vcl::TFont kTitleFont = testing_support::Arial(19, vcl::clBlack);
 
 struct Point {
   double x, y;
@@ -86,22 +89,20 @@ std::shared_ptr<std::vector<std::string>> RecordTitleWrites() {
   return writes;
 }
 
-// The pixels of the title band of the chart, over its whole width.
-std::vector<std::uint32_t> TitleBand(const HeadlessProgram& program) {
-  sys::Rect r = Form1->Chart1->FormRect();
-  std::vector<std::uint32_t> pixels;
-  for (int y = r.y; y < r.y + 38; ++y)
-    for (int x = r.x; x < r.x + r.w; ++x) pixels.push_back(program.pixel(*Form1, x, y));
-  return pixels;
+int TitleTop() { return (Form1->Chart1->Height * 4 + 50) / 100; }  // the chart's top margin, 4 % of its height
+
+// The title band: the chart's width, from its top down to the foot of the title's text.
+vcl::TRect TitleBand(const std::string& text) {
+  sys::Rect chart = Form1->Chart1->FormRect();
+  return {chart.x, chart.y, chart.w, TitleTop() + testing_support::TextSize(text, kTitleFont).cy};
 }
 
-// The title band as the chart draws it for a given first line, in a program of its own (not while
-// another one runs: the program's windows are globals).
-std::vector<std::uint32_t> TitleBandShowing(const std::string& text) {
-  HeadlessProgram program;
-  Form1->Chart1->Title.Text.Put(0, text);
-  program.process();
-  return TitleBand(program);
+// The title as the user must see it: the text centred across the chart at its top margin, in Arial
+// 19 black on the button face, nothing else in the band.
+testing_support::Pixels TitleAsItShouldLook(const std::string& text) {
+  vcl::TRect band = TitleBand(text);
+  int left = (band.w - testing_support::TextSize(text, kTitleFont).cx) / 2;
+  return testing_support::TextDrawnApart(band.w, band.h, vcl::clBtnFace, left, TitleTop(), text, kTitleFont);
 }
 
 }  // namespace
@@ -113,6 +114,7 @@ TEST(ScoreBar, StandsAtZeroUnderTheTitleProbabiliteAfterStartUp) {
   EXPECT_EQ(Form1->Record().Score, 0);
   EXPECT_EQ(Points(*Form1->Series1), (std::vector<Point>{{0.0, 0.0, "Wells", kOrange}}));
   EXPECT_EQ(Form1->Chart1->Title.Text.Lines(), std::vector<std::string>{"Probabilité"});
+  EXPECT_EQ(OnScreen(program, *Form1, TitleBand("Probabilité")), TitleAsItShouldLook("Probabilité"));
 }
 
 // ---------------------------------------------------------------- Valider, for every score
@@ -126,7 +128,6 @@ class Valider : public ::testing::TestWithParam<Evaluation> {};
 
 TEST_P(Valider, SumsThePointsDrawsTheBarAndShowsOnlyTheLastTitleWrite) {
   const Evaluation& e = GetParam();
-  std::vector<std::uint32_t> lastWriteShown = TitleBandShowing(e.titleWrites.back());  // its own program, first
   HeadlessProgram program;
   CheckCriteriaFor(*Form1, e.score);
   program.process();
@@ -142,7 +143,8 @@ TEST_P(Valider, SumsThePointsDrawsTheBarAndShowsOnlyTheLastTitleWrite) {
   EXPECT_EQ(*writes, e.titleWrites);
   EXPECT_EQ(Form1->Chart1->Title.Text.Lines(), std::vector<std::string>{e.titleWrites.back()});
   EXPECT_EQ(Form1->PaintCount(), paints + 1) << "one paint after the handler";
-  EXPECT_EQ(TitleBand(program), lastWriteShown);
+  const std::string& shown = e.titleWrites.back();
+  EXPECT_EQ(OnScreen(program, *Form1, TitleBand(shown)), TitleAsItShouldLook(shown));
 }
 
 const std::vector<std::string> kFaible = {"Faible"}, kMoyenne = {"Moyenne"}, kForte = {"Moyenne", "Forte"};
@@ -156,12 +158,6 @@ INSTANTIATE_TEST_SUITE_P(EveryScore, Valider,
                            int s = info.param.score;
                            return s < 0 ? "minus" + std::to_string(-s) : std::to_string(s);
                          });
-
-TEST(ValiderTitle, ShowsTheThreeClassesDifferently) {
-  EXPECT_NE(TitleBandShowing("Faible"), TitleBandShowing("Moyenne"));
-  EXPECT_NE(TitleBandShowing("Moyenne"), TitleBandShowing("Forte"));
-  EXPECT_NE(TitleBandShowing("Forte"), TitleBandShowing("Probabilité"));
-}
 
 TEST(Valider, CountsTheTwoSwellingCriteriaOnce) {
   HeadlessProgram program;
@@ -209,16 +205,28 @@ TEST(Valider, ACriterionCheckedAfterItChangesNothingUntilTheNextValider) {
 
 // ---------------------------------------------------------------- Annuler
 
-TEST(Annuler, BringsBackExactlyTheStartUpState) {
+using SwellingCriterion = vcl::TRadioButton* TForm1::*;
+void PrintTo(SwellingCriterion criterion, std::ostream* os) {
+  *os << (criterion == &TForm1::RadioButton7 ? "RadioButton7" : "RadioButton8");
+}
+
+class AnnulerAfterEveryCriterion : public ::testing::TestWithParam<SwellingCriterion> {};
+
+TEST_P(AnnulerAfterEveryCriterion, BringsBackExactlyTheStartUpState) {
   WindowState startUp = StateOf(*std::make_unique<HeadlessProgram>());
 
   HeadlessProgram program;
-  for (vcl::TRadioButton* criterion : Criteria(*Form1)) criterion->SetChecked(true);
+  testing_support::CheckEveryCriterion(*Form1, Form1->*GetParam());
   Validate(*Form1);
   ASSERT_NE(StateOf(program), startUp);
   Reset(*Form1);
   EXPECT_EQ(StateOf(program), startUp);
 }
+
+// Either swelling criterion may be the one left checked.
+INSTANTIATE_TEST_SUITE_P(SwellingLeftChecked, AnnulerAfterEveryCriterion,
+                         ::testing::Values(&TForm1::RadioButton7, &TForm1::RadioButton8),
+                         [](const auto& info) { return info.index == 0 ? "RadioButton7" : "RadioButton8"; });
 
 TEST(Annuler, RunsNoCriterionHandlerAndWritesTheTitleOnce) {
   HeadlessProgram program;
@@ -281,7 +289,8 @@ TEST(Annuler, LetsEveryCriterionScoreAgain) {
       {Form1->RadioButton5, 1}, {Form1->RadioButton6, 1}, {Form1->RadioButton7, 1}, {Form1->RadioButton8, 1},
       {Form1->RadioButton9, 1}, {Form1->RadioButton10, 1}, {Form1->RadioButton11, -2}};
   for (vcl::TRadioButton* criterion : Criteria(*Form1)) {
-    for (vcl::TRadioButton* each : Criteria(*Form1)) each->SetChecked(true);
+    testing_support::CheckEveryCriterion(*Form1, criterion == Form1->RadioButton8 ? Form1->RadioButton8
+                                                                                  : Form1->RadioButton7);
     Validate(*Form1);
     Reset(*Form1);
     criterion->SetChecked(true);

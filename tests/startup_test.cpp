@@ -3,6 +3,7 @@
 
 #include "app/startup.h"
 #include "platform/vcl/graphics.h"
+#include "tests/support/modal.h"
 #include "tests/support/program.h"
 
 using testing_support::HeadlessProgram;
@@ -97,17 +98,21 @@ TEST(ShowCommand, MinimisedShowsOnlyTheTaskBarEntryUntilRestored) {
   EXPECT_EQ(program.window(*Form1).options.y, (1024 - 572) / 2);
 }
 
-TEST(TheEnd, TheSystemCloseCommandOnTheMainWindowEndsTheLoop) {
+TEST(TheEnd, TheSystemCloseCommandOnTheMainWindowEndsTheLoopWithoutAQuestion) {
   HeadlessProgram program;
+  testing_support::ModalScript script(program, {});
   program.system.inject({.kind = sys::Event::Kind::CloseRequested, .window = Form1->SystemWindow()->id()});
   program.process();
   EXPECT_TRUE(program.application->Terminated());
+  EXPECT_FALSE(script.loopRan()) << "nothing shown modally";
 }
 
 TEST(TheEnd, AltF4OnTheMainWindowEndsTheLoopWithoutAQuestion) {
   HeadlessProgram program;
+  testing_support::ModalScript script(program, {});
   program.keyDown(sys::Key::F4, {.alt = true});
   EXPECT_TRUE(program.application->Terminated());
+  EXPECT_FALSE(script.loopRan()) << "nothing shown modally";
   EXPECT_FALSE(ProposForm->Visible);
 }
 

@@ -12,7 +12,9 @@ namespace testing_support {
 
 // Each time a loop finds no input left, the next step runs; a step may queue input. Once the
 // steps have run out the loop is left alone, the headless system ends the session, and ranDry()
-// says so: a test that expects its own answer to end the showing checks that it is false.
+// says so: a test that expects its own answer to end the showing checks that it is false. Only a
+// loop that waits for input (a modal showing, a message box) asks for the next step, so with the
+// test driving the main loop itself, loopRan() says whether anything was shown modally at all.
 class ModalScript {
  public:
   ModalScript(HeadlessProgram& program, std::vector<std::function<void()>> steps);
@@ -22,6 +24,7 @@ class ModalScript {
 
   bool ranDry() const { return ranDry_; }
   int stepsRun() const { return next_; }
+  bool loopRan() const { return next_ > 0 || ranDry_; }
 
  private:
   HeadlessProgram& program_;

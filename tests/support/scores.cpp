@@ -21,6 +21,14 @@ void CheckCriteriaFor(TForm1& form, int score) {
   for (vcl::TRadioButton* criterion : CriteriaFor(form, score)) criterion->SetChecked(true);
 }
 
+void CheckEveryCriterion(TForm1& form, vcl::TRadioButton* swelling) {
+  vcl::TRadioButton* other = swelling == form.RadioButton7 ? form.RadioButton8 : form.RadioButton7;
+  for (vcl::TRadioButton* criterion :
+       {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4, form.RadioButton5,
+        form.RadioButton6, other, swelling, form.RadioButton9, form.RadioButton10, form.RadioButton11})
+    criterion->SetChecked(true);
+}
+
 void Validate(TForm1& form) { form.XiButton5Click(form.XiButton5); }
 void Reset(TForm1& form) { form.XiButton2Click(form.XiButton2); }
 

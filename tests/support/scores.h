@@ -14,6 +14,8 @@ constexpr int kLowestScore = -2, kHighestScore = 9;
 std::vector<vcl::TRadioButton*> CriteriaFor(TForm1& form, int score);
 // Checks them with SetChecked(true), which runs their click handlers.
 void CheckCriteriaFor(TForm1& form, int score);
+// Checks all eleven criteria; of the two swelling criteria, `swelling` is checked last and stays so.
+void CheckEveryCriterion(TForm1& form, vcl::TRadioButton* swelling);
 // "Valider" and "Annuler", as their buttons call them.
 void Validate(TForm1& form);
 void Reset(TForm1& form);

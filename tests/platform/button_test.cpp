@@ -6,9 +6,9 @@
 
 #include "platform/vcl/button.h"
 #include "platform/vcl/forms.h"
-#include "tests/support/program.h"
+#include "tests/support/application.h"
 
-using testing_support::HeadlessProgram;
+using testing_support::HeadlessApplication;
 using sys::Key;
 
 namespace {
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, Accelerator,
 
 // A form of two buttons, shown and active: "&Premier" (default, result 6) and "&Second" (cancel, result 7).
 struct TwoButtons {
-  explicit TwoButtons(HeadlessProgram& program) : form(nullptr), first(&form), second(&form) {
+  explicit TwoButtons(HeadlessApplication& app) : form(nullptr), first(&form), second(&form) {
     form.Caption = "Essai";
     form.SetClientSize(200, 60);
     for (auto [button, caption, result] : {std::tuple{&first, "&Premier", 6}, std::tuple{&second, "&Second", 7}}) {
@@ -50,7 +50,7 @@ struct TwoButtons {
     first.Default = true;
     second.Cancel = true;
     form.Show();
-    program.process();
+    app.process();
   }
   vcl::TForm form;
   vcl::TButton first, second;
@@ -58,79 +58,79 @@ struct TwoButtons {
 };
 
 TEST(Button, ClickedGivesItsModalResultToTheFormAndRunsOnClick) {
-  HeadlessProgram program;
-  TwoButtons t(program);
-  program.click(t.second);
+  HeadlessApplication app;
+  TwoButtons t(app);
+  app.click(t.second);
   EXPECT_EQ(t.form.ModalResult, 7);
   EXPECT_EQ(t.clicked, std::vector<vcl::TButton*>{&t.second});
   EXPECT_EQ(t.form.ActiveControl(), &t.second);
 }
 
 TEST(Button, WithTheFocusAnswersEnterAndSpaceOnRelease) {
-  HeadlessProgram program;
-  TwoButtons t(program);
+  HeadlessApplication app;
+  TwoButtons t(app);
   t.second.SetFocus();
-  program.key(Key::Enter);
+  app.key(Key::Enter);
   EXPECT_EQ(t.clicked, std::vector<vcl::TButton*>{&t.second});
-  program.keyDown(Key::Space);
+  app.keyDown(Key::Space);
   EXPECT_TRUE(t.second.Pressed());
   EXPECT_EQ(t.clicked.size(), 1u);
-  program.keyUp(Key::Space);
+  app.keyUp(Key::Space);
   EXPECT_EQ(t.clicked.size(), 2u);
   EXPECT_FALSE(t.second.Pressed());
 }
 
 TEST(Button, CancelAnswersEscapeWhereverTheFocusIs) {
-  HeadlessProgram program;
-  TwoButtons t(program);
+  HeadlessApplication app;
+  TwoButtons t(app);
   t.first.SetFocus();
-  program.key(Key::Escape);
+  app.key(Key::Escape);
   EXPECT_EQ(t.clicked, std::vector<vcl::TButton*>{&t.second});
 }
 
 TEST(Button, AccessKeyClicksWithOrWithoutAltInEitherCase) {
-  HeadlessProgram program;
-  TwoButtons t(program);
-  program.letter('s');
-  program.letter('s', {.alt = true});
-  program.letter('s', {.shift = true});
-  program.letter('x');
+  HeadlessApplication app;
+  TwoButtons t(app);
+  app.letter('s');
+  app.letter('s', {.alt = true});
+  app.letter('s', {.shift = true});
+  app.letter('x');
   EXPECT_EQ(t.clicked, (std::vector<vcl::TButton*>{&t.second, &t.second, &t.second}));
   EXPECT_EQ(t.form.ActiveControl(), &t.second);
 }
 
 TEST(Button, DisabledTakesNoAccessKeyAndNoClick) {
-  HeadlessProgram program;
-  TwoButtons t(program);
+  HeadlessApplication app;
+  TwoButtons t(app);
   t.second.Enabled = false;
-  program.letter('s');
-  program.click(t.second);
-  program.key(Key::Escape);
+  app.letter('s');
+  app.click(t.second);
+  app.key(Key::Escape);
   EXPECT_TRUE(t.clicked.empty());
 }
 
 TEST(Button, DrawsTheFocusedButtonWithADottedFrame) {
-  HeadlessProgram program;
-  TwoButtons t(program);
-  auto pixel = [&](vcl::TButton& b, int x, int y) { return program.pixel(t.form, b.Left + x, b.Top + y); };
+  HeadlessApplication app;
+  TwoButtons t(app);
+  auto pixel = [&](vcl::TButton& b, int x, int y) { return app.pixel(t.form, b.Left + x, b.Top + y); };
   EXPECT_EQ(pixel(t.first, 3, 3), 0x000000u);
   EXPECT_NE(pixel(t.second, 3, 3), 0x000000u);
   EXPECT_EQ(pixel(t.first, t.first.Width / 2, 0), 0x003C74u);  // the frame
 }
 
 TEST(Button, UnderlinesTheAccessLetterAndNothingElse) {
-  HeadlessProgram program;
-  TwoButtons t(program);
+  HeadlessApplication app;
+  TwoButtons t(app);
   t.form.FocusControl(nullptr);
   t.first.Default = t.second.Cancel = false;
   t.second.SetCaption("Premier");
-  program.process();
+  app.process();
   std::set<int> rows;
   int columns = 0;
   for (int y = 0; y < t.first.Height; ++y)
     for (int x = 0; x < t.first.Width; ++x)
-      if (program.pixel(t.form, t.first.Left + x, t.first.Top + y) !=
-          program.pixel(t.form, t.second.Left + x, t.second.Top + y)) {
+      if (app.pixel(t.form, t.first.Left + x, t.first.Top + y) !=
+          app.pixel(t.form, t.second.Left + x, t.second.Top + y)) {
         rows.insert(y);
         ++columns;
       }

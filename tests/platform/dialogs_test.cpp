@@ -6,6 +6,7 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
+#include "tests/support/application.h"
 #include "tests/support/modal.h"
 
 using namespace testing_support;
@@ -13,6 +14,22 @@ using sys::Key;
 using vcl::TMessageForm;
 
 namespace {
+
+// The windows a box finds about it: a main window shown, and a second form not shown yet.
+struct TwoWindows : HeadlessApplication {
+  explicit TwoWindows(sys::Screen screen = {1280, 1024, 96}) : HeadlessApplication(screen) {
+    application->CreateForm(main);
+    main->Caption = "Principale";
+    main->SetClientSize(500, 400);
+    application->CreateForm(second);
+    second->Caption = "Seconde";
+    second->SetClientSize(200, 100);
+    application->ShowMainForm();
+    process();
+  }
+  vcl::TForm* main = nullptr;
+  vcl::TForm* second = nullptr;
+};
 
 TMessageForm* shownBox() { return dynamic_cast<TMessageForm*>(activeForm()); }
 
@@ -25,7 +42,7 @@ std::uint32_t blue(std::uint32_t rgb) { return rgb & 0xFF; }
 
 struct AnswerCase {
   const char* name;
-  std::function<void(HeadlessProgram&, TMessageForm&)> act;
+  std::function<void(HeadlessApplication&, TMessageForm&)> act;
   int answer;
 };
 
@@ -34,8 +51,8 @@ void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 class ConfirmationAnswer : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(ConfirmationAnswer, GivesTheModalResultOfTheWayItWasAnswered) {
-  HeadlessProgram program;
-  ModalScript script(program, {[&] { GetParam().act(program, *shownBox()); }});
+  TwoWindows app;
+  ModalScript script(app, {[&] { GetParam().act(app, *shownBox()); }});
   EXPECT_EQ(askYesNo(), GetParam().answer);
   EXPECT_FALSE(script.ranDry());
 }
@@ -63,45 +80,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConfirmationBox, IgnoresF1AndOtherLetters) {
-  HeadlessProgram program;
-  ModalScript script(program, {[&] {
-                                 queueKey(program, Key::F1);
-                                 queueLetter(program, 'x');
-                                 queueKey(program, Key::F1, kAlt);
+  TwoWindows app;
+  ModalScript script(app, {[&] {
+                                 queueKey(app, Key::F1);
+                                 queueLetter(app, 'x');
+                                 queueKey(app, Key::F1, kAlt);
                                },
                                [&] {
                                  ASSERT_NE(shownBox(), nullptr);  // still open
-                                 queueKey(program, Key::Escape);
+                                 queueKey(app, Key::Escape);
                                }});
   EXPECT_EQ(askYesNo(), vcl::mrNo);
   EXPECT_EQ(script.stepsRun(), 2);
   EXPECT_FALSE(script.ranDry());
-  for (auto& request : program.system.helpRequests) EXPECT_NE(request.command, "HELP_CONTEXT");
+  for (auto& request : app.system.helpRequests) EXPECT_NE(request.command, "HELP_CONTEXT");
 }
 
 TEST(ConfirmationBox, ReleasingTheMouseOutsideAButtonAnswersNothing) {
-  HeadlessProgram program;
-  ModalScript script(program, {[&] {
+  TwoWindows app;
+  ModalScript script(app, {[&] {
                                  TMessageForm& box = *shownBox();
-                                 auto [x, y] = HeadlessProgram::centre(*box.Button(vcl::mbYes));
-                                 program.queue(program.mouseEvent(box, sys::Event::Kind::MouseDown, x, y));
-                                 program.queue(program.mouseEvent(box, sys::Event::Kind::MouseMove, 2, 2));
-                                 program.queue(program.mouseEvent(box, sys::Event::Kind::MouseUp, 2, 2));
+                                 auto [x, y] = HeadlessApplication::centre(*box.Button(vcl::mbYes));
+                                 app.queue(app.mouseEvent(box, sys::Event::Kind::MouseDown, x, y));
+                                 app.queue(app.mouseEvent(box, sys::Event::Kind::MouseMove, 2, 2));
+                                 app.queue(app.mouseEvent(box, sys::Event::Kind::MouseUp, 2, 2));
                                },
-                               [&] { queueKey(program, Key::Escape); }});
+                               [&] { queueKey(app, Key::Escape); }});
   EXPECT_EQ(askYesNo(), vcl::mrNo);
   EXPECT_FALSE(script.ranDry());
 }
 
 TEST(ConfirmationBox, HasItsCaptionIconTextAndTwoButtonsOfEqualWidthCentredBelow) {
-  HeadlessProgram program({1280, 1024, 96});
-  ModalScript script(program, {[&] {
+  TwoWindows app({1280, 1024, 96});
+  ModalScript script(app, {[&] {
     TMessageForm& box = *shownBox();
-    sys::HeadlessWindow& window = program.window(box);
+    sys::HeadlessWindow& window = app.window(box);
     EXPECT_EQ(box.Caption, "Confirmation");
     EXPECT_EQ(window.options.title, "Confirmation");
     EXPECT_TRUE(window.options.decorated);
-    EXPECT_EQ(window.options.transientFor, Form1->SystemWindow()->id());
+    EXPECT_EQ(window.options.transientFor, app.main->SystemWindow()->id());
     EXPECT_TRUE(window.options.skipTaskbar);
 
     ASSERT_EQ(box.Controls().size(), 2u);
@@ -124,37 +141,37 @@ TEST(ConfirmationBox, HasItsCaptionIconTextAndTwoButtonsOfEqualWidthCentredBelow
     EXPECT_GT(yes.Top, std::max(icon.y + icon.h, text.y + text.h));
 
     // A blue question mark disc, the text drawn in the window text colour.
-    std::uint32_t disc = program.pixel(box, icon.x + 6, icon.y + 16);
+    std::uint32_t disc = app.pixel(box, icon.x + 6, icon.y + 16);
     EXPECT_GT(blue(disc), red(disc) + 60);
     bool inked = false;
     for (int x = text.x; x < text.x + text.w && !inked; ++x)
-      for (int y = text.y; y < text.y + text.h && !inked; ++y) inked = program.pixel(box, x, y) < 0x404040;
+      for (int y = text.y; y < text.y + text.h && !inked; ++y) inked = app.pixel(box, x, y) < 0x404040;
     EXPECT_TRUE(inked);
     EXPECT_EQ(box.Font, vcl::MessageFont());
-    queueKey(program, Key::Escape);
+    queueKey(app, Key::Escape);
   }});
   askYesNo();
 }
 
 TEST(ConfirmationBox, OpensCentredWithTheFocusOnOuiWhichIsTheDefaultAndNonTheCancel) {
-  HeadlessProgram program({1280, 1024, 96});
-  ModalScript script(program, {[&] {
+  TwoWindows app({1280, 1024, 96});
+  ModalScript script(app, {[&] {
     TMessageForm& box = *shownBox();
-    sys::HeadlessWindow& window = program.window(box);
+    sys::HeadlessWindow& window = app.window(box);
     EXPECT_EQ(window.options.x, (1280 - box.Width) / 2);
     EXPECT_EQ(window.options.y, (1024 - box.Height) / 2);
     EXPECT_TRUE(window.visible);
     EXPECT_EQ(box.ActiveControl(), box.Button(vcl::mbYes));
     EXPECT_TRUE(box.Button(vcl::mbYes)->Default);
     EXPECT_TRUE(box.Button(vcl::mbNo)->Cancel);
-    EXPECT_FALSE(Form1->Enabled);
-    queueKey(program, Key::Escape);
+    EXPECT_FALSE(app.main->Enabled);
+    queueKey(app, Key::Escape);
   }});
   askYesNo();
 }
 
 TEST(ConfirmationBox, WrapsALongTextAtHalfTheScreenWidth) {
-  HeadlessProgram program({800, 600, 96});
+  TwoWindows app({800, 600, 96});
   std::string text;
   for (int i = 0; i < 40; ++i) text += "mot ";
   vcl::TMessageForm box(text, vcl::mtConfirmation, vcl::mbYes | vcl::mbNo);
@@ -165,7 +182,7 @@ TEST(ConfirmationBox, WrapsALongTextAtHalfTheScreenWidth) {
 }
 
 TEST(ConfirmationBox, KeepsTrailingBlanksAsPartOfTheText) {
-  HeadlessProgram program;
+  TwoWindows app;
   vcl::TMessageForm bare("Quitter ?", vcl::mtConfirmation, vcl::mbYes | vcl::mbNo);
   vcl::TMessageForm padded("Quitter ?           ", vcl::mtConfirmation, vcl::mbYes | vcl::mbNo);
   EXPECT_EQ(padded.Text(), "Quitter ?           ");
@@ -173,167 +190,167 @@ TEST(ConfirmationBox, KeepsTrailingBlanksAsPartOfTheText) {
 }
 
 TEST(ConfirmationBox, IsANewBoxEveryTimeAndGoneOnceAnswered) {
-  HeadlessProgram program;
+  TwoWindows app;
   sys::WindowId first = 0, second = 0;
-  ModalScript script(program, {[&] {
+  ModalScript script(app, {[&] {
                                  first = shownBox()->SystemWindow()->id();
-                                 queueKey(program, Key::Tab);
-                                 queueKey(program, Key::Enter);
+                                 queueKey(app, Key::Tab);
+                                 queueKey(app, Key::Enter);
                                },
                                [&] {
                                  TMessageForm& box = *shownBox();
                                  second = box.SystemWindow()->id();
                                  EXPECT_EQ(box.ActiveControl(), box.Button(vcl::mbYes));
-                                 queueKey(program, Key::Escape);
+                                 queueKey(app, Key::Escape);
                                }});
   EXPECT_EQ(askYesNo(), vcl::mrNo);
-  EXPECT_EQ(program.system.window(first), nullptr);
+  EXPECT_EQ(app.system.window(first), nullptr);
   EXPECT_EQ(askYesNo(), vcl::mrNo);
   EXPECT_NE(first, second);
-  EXPECT_EQ(program.system.window(second), nullptr);
-  EXPECT_EQ(program.application->Forms().size(), 2u);
-  EXPECT_TRUE(Form1->Enabled);
-  EXPECT_EQ(activeForm(), Form1);
+  EXPECT_EQ(app.system.window(second), nullptr);
+  EXPECT_EQ(app.application->Forms().size(), 2u);
+  EXPECT_TRUE(app.main->Enabled);
+  EXPECT_EQ(activeForm(), app.main);
 }
 
 TEST(ConfirmationBox, IsDestroyedAndTheMainWindowEnabledWhenAnErrorPassesThrough) {
-  HeadlessProgram program;
-  program.system.whenIdle = [] { throw std::runtime_error("dans la boucle"); };
+  TwoWindows app;
+  app.system.whenIdle = [] { throw std::runtime_error("dans la boucle"); };
   EXPECT_THROW(askYesNo(), std::runtime_error);
-  program.system.whenIdle = nullptr;
-  EXPECT_EQ(program.application->Forms().size(), 2u);
-  EXPECT_EQ(program.system.windowTitled("Confirmation"), nullptr);
-  EXPECT_TRUE(Form1->Enabled);
-  EXPECT_EQ(activeForm(), Form1);
+  app.system.whenIdle = nullptr;
+  EXPECT_EQ(app.application->Forms().size(), 2u);
+  EXPECT_EQ(app.system.windowTitled("Confirmation"), nullptr);
+  EXPECT_TRUE(app.main->Enabled);
+  EXPECT_EQ(activeForm(), app.main);
 }
 
 TEST(ConfirmationBox, KeepsInputFromTheMainWindowWhileItIsStillRepainted) {
-  HeadlessProgram program;
-  auto* probe = new InputProbe(Form1);
-  probe->SetParent(Form1);
+  TwoWindows app;
+  auto* probe = new InputProbe(app.main);
+  probe->SetParent(app.main);
   probe->SetBounds(300, 300, 40, 40);
   probe->SetFocus();
-  program.click(*probe);
-  program.key(Key::Space);
+  app.click(*probe);
+  app.key(Key::Space);
   ASSERT_EQ(probe->total(), 2);  // the probe hears input while nothing is modal
   int paintsBefore = 0;
-  ModalScript script(program, {[&] {
-                                 queueClickTo(program, *Form1, 320, 320);
-                                 queueClose(program, *Form1);
+  ModalScript script(app, {[&] {
+                                 queueClickTo(app, *app.main, 320, 320);
+                                 queueClose(app, *app.main);
                                  // Keys go to the box, whatever window they were aimed at.
-                                 queueKeyTo(program, *Form1, Key::Character, {}, 'x');
-                                 queueKeyTo(program, *Form1, Key::F1);
-                                 paintsBefore = Form1->PaintCount();
-                                 Form1->Invalidate();
+                                 queueKeyTo(app, *app.main, Key::Character, {}, 'x');
+                                 queueKeyTo(app, *app.main, Key::F1);
+                                 paintsBefore = app.main->PaintCount();
+                                 app.main->Invalidate();
                                },
                                [&] {
-                                 EXPECT_GT(Form1->PaintCount(), paintsBefore);
+                                 EXPECT_GT(app.main->PaintCount(), paintsBefore);
                                  EXPECT_EQ(shownBox()->ModalResult, vcl::mrNone);
-                                 queueKey(program, Key::Escape);
+                                 queueKey(app, Key::Escape);
                                }});
   EXPECT_EQ(askYesNo(), vcl::mrNo);
   EXPECT_EQ(probe->total(), 2);
-  program.process();
-  EXPECT_FALSE(program.application->Terminated());
+  app.process();
+  EXPECT_FALSE(app.application->Terminated());
 }
 
 TEST(ConfirmationBox, LetsTimersRunMeanwhile) {
-  HeadlessProgram program;
+  TwoWindows app;
   int ticks = 0;
-  int timer = program.application->SetTimer(50, [&] { ++ticks; });
-  ModalScript script(program, {[&] {
-                                 program.system.advance(50);
-                                 queueNothing(program);
+  int timer = app.application->SetTimer(50, [&] { ++ticks; });
+  ModalScript script(app, {[&] {
+                                 app.system.advance(50);
+                                 queueNothing(app);
                                },
                                [&] {
-                                 program.system.advance(50);
-                                 queueNothing(program);
+                                 app.system.advance(50);
+                                 queueNothing(app);
                                },
-                               [&] { queueKey(program, Key::Escape); }});
+                               [&] { queueKey(app, Key::Escape); }});
   askYesNo();
   EXPECT_EQ(ticks, 2);
-  program.application->KillTimer(timer);
+  app.application->KillTimer(timer);
 }
 
 // ---------------------------------------------------------------- the default handler's box
 
 TEST(ErrorBox, ShowsTheMessageWithItsPeriodUnderTheApplicationTitleWithOneOkButton) {
-  HeadlessProgram program;
+  TwoWindows app;
   std::vector<vcl::ShownBox> seen;
   vcl::OnErrorBoxShown = [&](const vcl::ShownBox& box) { seen.push_back(box); };
-  ModalScript script(program, {[&] {
+  ModalScript script(app, {[&] {
     TMessageForm& box = *shownBox();
-    EXPECT_EQ(box.Caption, "TROMALIX 1.0");
-    EXPECT_EQ(program.window(box).options.title, "TROMALIX 1.0");
-    EXPECT_EQ(program.window(box).options.transientFor, Form1->SystemWindow()->id());
+    EXPECT_EQ(box.Caption, app.application->Title);
+    EXPECT_EQ(app.window(box).options.title, app.application->Title);
+    EXPECT_EQ(app.window(box).options.transientFor, app.main->SystemWindow()->id());
     EXPECT_EQ(box.Text(), "Division par zéro.");
     EXPECT_EQ(box.Kind(), vcl::mtError);
     ASSERT_EQ(box.Controls().size(), 1u);
     EXPECT_EQ(box.Button(vcl::mbOK)->Caption, "OK");
     EXPECT_EQ(box.ActiveControl(), box.Button(vcl::mbOK));
-    std::uint32_t disc = program.pixel(box, box.IconRect().x + 6, box.IconRect().y + 16);
+    std::uint32_t disc = app.pixel(box, box.IconRect().x + 6, box.IconRect().y + 16);
     EXPECT_GT(red(disc), blue(disc) + 60);
-    EXPECT_FALSE(Form1->Enabled);
-    queueKey(program, Key::Enter);
+    EXPECT_FALSE(app.main->Enabled);
+    queueKey(app, Key::Enter);
   }});
-  program.application->Post([] { throw vcl::Exception("Division par zéro"); });
-  program.process();
+  app.application->Post([] { throw vcl::Exception("Division par zéro"); });
+  app.process();
   vcl::OnErrorBoxShown = nullptr;
   ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].caption, "TROMALIX 1.0");
+  EXPECT_EQ(seen[0].caption, app.application->Title);
   EXPECT_FALSE(script.ranDry());
-  EXPECT_TRUE(Form1->Enabled);
-  EXPECT_EQ(activeForm(), Form1);
-  EXPECT_FALSE(program.application->Terminated());
+  EXPECT_TRUE(app.main->Enabled);
+  EXPECT_EQ(activeForm(), app.main);
+  EXPECT_FALSE(app.application->Terminated());
 }
 
 TEST(ErrorBox, DisablesEveryShownWindowAndGivesTheActivationBack) {
-  HeadlessProgram program;
-  ModalScript script(program, {[&] {
-                                 program.application->Post([] { throw vcl::Exception("Erreur"); });
-                                 queueNothing(program);
+  TwoWindows app;
+  ModalScript script(app, {[&] {
+                                 app.application->Post([] { throw vcl::Exception("Erreur"); });
+                                 queueNothing(app);
                                },
                                [&] {
-                                 EXPECT_FALSE(Form1->Enabled);
-                                 EXPECT_FALSE(ProposForm->Enabled);
-                                 queueKey(program, Key::Escape);
+                                 EXPECT_FALSE(app.main->Enabled);
+                                 EXPECT_FALSE(app.second->Enabled);
+                                 queueKey(app, Key::Escape);
                                },
                                [&] {
-                                 EXPECT_EQ(activeForm(), ProposForm);
-                                 EXPECT_TRUE(ProposForm->Enabled);
-                                 EXPECT_FALSE(Form1->Enabled);
-                                 queueKey(program, Key::F4, kAlt);
+                                 EXPECT_EQ(activeForm(), app.second);
+                                 EXPECT_TRUE(app.second->Enabled);
+                                 EXPECT_FALSE(app.main->Enabled);
+                                 queueKey(app, Key::F4, kAlt);
                                }});
-  ProposForm->ShowModal();
+  app.second->ShowModal();
   EXPECT_EQ(script.stepsRun(), 3);
   EXPECT_FALSE(script.ranDry());
-  EXPECT_TRUE(Form1->Enabled);
+  EXPECT_TRUE(app.main->Enabled);
 }
 
 TEST(ErrorBox, ShowsNothingForTheSilentError) {
-  HeadlessProgram program;
+  TwoWindows app;
   int boxes = 0;
   vcl::OnErrorBoxShown = [&](const vcl::ShownBox&) { ++boxes; };
-  ModalScript script(program, {});
-  auto windows = program.system.windows().size();
-  program.application->Post([] { throw vcl::EAbort(); });
-  program.process();
+  ModalScript script(app, {});
+  auto windows = app.system.windows().size();
+  app.application->Post([] { throw vcl::EAbort(); });
+  app.process();
   vcl::OnErrorBoxShown = nullptr;
   EXPECT_EQ(boxes, 0);
   EXPECT_FALSE(script.ranDry());
-  EXPECT_EQ(program.system.windows().size(), windows);
-  EXPECT_TRUE(program.system.destroyedWindows.empty());
+  EXPECT_EQ(app.system.windows().size(), windows);
+  EXPECT_TRUE(app.system.destroyedWindows.empty());
 }
 
 TEST(ErrorBox, OfTheLastResortHasNoOwnerAndStandsOnTheTaskBar) {
-  HeadlessProgram program;
-  ModalScript script(program, {[&] {
+  TwoWindows app;
+  ModalScript script(app, {[&] {
     TMessageForm& box = *shownBox();
-    EXPECT_EQ(program.window(box).options.title, "Erreur d'application");
-    EXPECT_EQ(program.window(box).options.transientFor, 0u);
-    EXPECT_FALSE(program.window(box).options.skipTaskbar);
+    EXPECT_EQ(app.window(box).options.title, "Erreur d'application");
+    EXPECT_EQ(app.window(box).options.transientFor, 0u);
+    EXPECT_FALSE(app.window(box).options.skipTaskbar);
     EXPECT_EQ(box.Kind(), vcl::mtError);
-    queueKey(program, Key::Enter);
+    queueKey(app, Key::Enter);
   }});
   vcl::ShowErrorBoxWithoutOwner("Erreur d'application", "Ressource TFORM1 non trouvée.");
   EXPECT_FALSE(script.ranDry());

@@ -7,7 +7,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/form_reader.h"
 #include "platform/vcl/label.h"
-#include "tests/support/program.h"
+#include "tests/support/application.h"
 
 namespace {
 
@@ -118,17 +118,19 @@ TEST(FormCreation, AMissingFormDefinitionNamesTheClass) {
 }
 
 TEST(ThemeComponent, ASecondOneOnTheSameWindowBeepsAndIsAbandoned) {
-  testing_support::HeadlessProgram program;
-  int before = int(Form1->Components().size());
-  EXPECT_THROW(components::TXPThemeAPI{Form1}, EAbort);
-  EXPECT_EQ(program.system.beeps, 1);
-  EXPECT_EQ(int(Form1->Components().size()), before);
+  testing_support::HeadlessApplication app;
+  TForm form(app.application.get());
+  new components::TXPThemeAPI(&form);
+  EXPECT_EQ(app.system.beeps, 0);
+  EXPECT_THROW(components::TXPThemeAPI{&form}, EAbort);
+  EXPECT_EQ(app.system.beeps, 1);
+  EXPECT_EQ(form.Components().size(), 1u);
 }
 
 TEST(ThemeComponent, OneWhoseOwnerIsNotAWindowIsAbandoned) {
-  testing_support::HeadlessProgram program;
-  EXPECT_THROW(components::TXPThemeAPI{program.application.get()}, EAbort);
-  EXPECT_EQ(program.system.beeps, 1);
+  testing_support::HeadlessApplication app;
+  EXPECT_THROW(components::TXPThemeAPI{app.application.get()}, EAbort);
+  EXPECT_EQ(app.system.beeps, 1);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <deque>
 #include <functional>
 
-#include "tests/support/program.h"
+#include "tests/program/support/program.h"
 
 using testing_support::HeadlessProgram;
 using sys::Event;

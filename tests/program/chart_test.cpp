@@ -8,9 +8,9 @@
 #include "platform/chart/bar_series.h"
 #include "platform/chart/chart.h"
 #include "platform/chart/value_format.h"
-#include "tests/support/program.h"
+#include "tests/program/support/program.h"
 #include "tests/support/reference.h"
-#include "tests/support/scores.h"
+#include "tests/program/support/scores.h"
 
 using namespace chart;
 using testing_support::HeadlessProgram;

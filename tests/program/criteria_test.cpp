@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/vcl/graphics.h"
-#include "tests/support/program.h"
+#include "tests/program/support/program.h"
 
 using testing_support::HeadlessProgram;
 using vcl::TRadioButton;

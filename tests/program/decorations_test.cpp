@@ -8,7 +8,7 @@
 
 #include "platform/components/gradpan.h"
 #include "platform/vcl/form_reader.h"
-#include "tests/support/program.h"
+#include "tests/program/support/program.h"
 
 using components::TGradPan;
 using testing_support::HeadlessProgram;

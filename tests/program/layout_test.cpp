@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/components/flatgroupbox.h"
-#include "tests/support/program.h"
+#include "tests/program/support/program.h"
 
 using testing_support::HeadlessProgram;
 

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
+#include "tests/program/support/program.h"
 #include "tests/support/modal.h"
 
 using namespace testing_support;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/chart/bar_series.h"
-#include "tests/support/program.h"
+#include "tests/program/support/program.h"
 #include "tests/support/reference.h"
-#include "tests/support/scores.h"
+#include "tests/program/support/scores.h"
 
 using testing_support::CheckCriteriaFor;
 using testing_support::HeadlessProgram;

@@ -3,8 +3,8 @@
 
 #include "app/startup.h"
 #include "platform/vcl/graphics.h"
+#include "tests/program/support/program.h"
 #include "tests/support/modal.h"
-#include "tests/support/program.h"
 
 using testing_support::HeadlessProgram;
 

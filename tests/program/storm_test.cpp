@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/vcl/dialogs.h"
-#include "tests/support/program.h"
+#include "tests/program/support/program.h"
 
 using testing_support::HeadlessProgram;
 using Record = TForm1::ScoreRecord;

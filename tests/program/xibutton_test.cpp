@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/components/xibutton.h"
-#include "tests/support/program.h"
+#include "tests/program/support/program.h"
 
 using components::TColorScheme;
 using components::TXiButton;

@@ -1,29 +1,28 @@
-// The real program on a virtual screen: its two windows made from their real form definitions,
-// input injected through the real event path, pixels read back from the windows.
+// An application on a virtual screen: input injected through the real event path, pixels read
+// back from the windows. It makes no form; the test or a fixture built on it does.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "about_window/propos.h"
 #include "platform/system/headless/headless_system.h"
 #include "platform/vcl/application.h"
-#include "score_window/principal.h"
+#include "platform/vcl/forms.h"
 
 namespace testing_support {
 
-class HeadlessProgram {
+class HeadlessApplication {
  public:
-  // Start-up as the program does it, up to and including the first showing of the main window;
-  // the loop is then driven by the test.
-  explicit HeadlessProgram(sys::Screen screen = {1280, 1024, 96},
-                           sys::ShowCommand showCommand = sys::ShowCommand::Normal);
-  ~HeadlessProgram();
+  // An initialised application titled `title`; the loop is driven by the test.
+  explicit HeadlessApplication(sys::Screen screen = {1280, 1024, 96},
+                               sys::ShowCommand showCommand = sys::ShowCommand::Normal,
+                               const std::string& title = "Essai");
+  virtual ~HeadlessApplication() = default;
+  HeadlessApplication(const HeadlessApplication&) = delete;
+  HeadlessApplication& operator=(const HeadlessApplication&) = delete;
 
   sys::HeadlessSystem system;
   std::unique_ptr<vcl::TApplication> application;
-  TForm1& form() const { return *Form1; }
-  TProposForm& about() const { return *ProposForm; }
 
   // Runs everything waiting, then idle work (timers, paints).
   void process() { application->ProcessMessages(); }

@@ -7,7 +7,7 @@ namespace testing_support {
 
 using sys::Event;
 
-ModalScript::ModalScript(HeadlessProgram& program, std::vector<std::function<void()>> steps)
+ModalScript::ModalScript(HeadlessApplication& program, std::vector<std::function<void()>> steps)
     : program_(program), steps_(std::move(steps)) {
   program_.system.whenIdle = [this] {
     if (next_ < int(steps_.size())) steps_[std::size_t(next_++)]();
@@ -17,38 +17,38 @@ ModalScript::ModalScript(HeadlessProgram& program, std::vector<std::function<voi
 
 ModalScript::~ModalScript() { program_.system.whenIdle = nullptr; }
 
-void queueKey(HeadlessProgram& program, sys::Key key, sys::Modifiers mods, char ch) {
+void queueKey(HeadlessApplication& program, sys::Key key, sys::Modifiers mods, char ch) {
   program.queue(program.keyEvent(Event::Kind::KeyDown, key, mods, ch));
   program.queue(program.keyEvent(Event::Kind::KeyUp, key, mods, ch));
 }
 
-void queueLetter(HeadlessProgram& program, char ch, sys::Modifiers mods) {
+void queueLetter(HeadlessApplication& program, char ch, sys::Modifiers mods) {
   queueKey(program, sys::Key::Character, mods, ch);
 }
 
-void queueClick(HeadlessProgram& program, vcl::TControl& control, sys::MouseButton button) {
-  auto [x, y] = HeadlessProgram::centre(control);
+void queueClick(HeadlessApplication& program, vcl::TControl& control, sys::MouseButton button) {
+  auto [x, y] = HeadlessApplication::centre(control);
   vcl::TCustomForm& form = *control.Form();
   program.queue(program.mouseEvent(form, Event::Kind::MouseMove, x, y));
   program.queue(program.mouseEvent(form, Event::Kind::MouseDown, x, y, button));
   program.queue(program.mouseEvent(form, Event::Kind::MouseUp, x, y, button));
 }
 
-void queueClose(HeadlessProgram& program, vcl::TCustomForm& form) {
+void queueClose(HeadlessApplication& program, vcl::TCustomForm& form) {
   Event e;
   e.kind = Event::Kind::CloseRequested;
   e.window = form.SystemWindow()->id();
   program.queue(e);
 }
 
-void queueNothing(HeadlessProgram& program) {
+void queueNothing(HeadlessApplication& program) {
   Event e;
   e.kind = Event::Kind::MouseMove;
   e.window = 0;
   program.queue(e);
 }
 
-void queueKeyTo(HeadlessProgram& program, vcl::TCustomForm& form, sys::Key key, sys::Modifiers mods, char ch) {
+void queueKeyTo(HeadlessApplication& program, vcl::TCustomForm& form, sys::Key key, sys::Modifiers mods, char ch) {
   for (auto kind : {Event::Kind::KeyDown, Event::Kind::KeyUp}) {
     Event e = program.keyEvent(kind, key, mods, ch);
     e.window = form.SystemWindow()->id();
@@ -56,7 +56,7 @@ void queueKeyTo(HeadlessProgram& program, vcl::TCustomForm& form, sys::Key key, 
   }
 }
 
-void queueClickTo(HeadlessProgram& program, vcl::TCustomForm& form, int x, int y) {
+void queueClickTo(HeadlessApplication& program, vcl::TCustomForm& form, int x, int y) {
   program.queue(program.mouseEvent(form, Event::Kind::MouseMove, x, y));
   program.queue(program.mouseEvent(form, Event::Kind::MouseDown, x, y));
   program.queue(program.mouseEvent(form, Event::Kind::MouseUp, x, y));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/vcl/controls.h"
-#include "tests/support/program.h"
+#include "tests/support/application.h"
 
 namespace testing_support {
 
@@ -17,7 +17,7 @@ namespace testing_support {
 // test driving the main loop itself, loopRan() says whether anything was shown modally at all.
 class ModalScript {
  public:
-  ModalScript(HeadlessProgram& program, std::vector<std::function<void()>> steps);
+  ModalScript(HeadlessApplication& program, std::vector<std::function<void()>> steps);
   ~ModalScript();
   ModalScript(const ModalScript&) = delete;
   ModalScript& operator=(const ModalScript&) = delete;
@@ -27,23 +27,23 @@ class ModalScript {
   bool loopRan() const { return next_ > 0 || ranDry_; }
 
  private:
-  HeadlessProgram& program_;
+  HeadlessApplication& program_;
   std::vector<std::function<void()>> steps_;
   int next_ = 0;
   bool ranDry_ = false;
 };
 
 // Queued for whichever form is active when they are queued.
-void queueKey(HeadlessProgram& program, sys::Key key, sys::Modifiers mods = {}, char ch = 0);
-void queueLetter(HeadlessProgram& program, char ch, sys::Modifiers mods = {});
-void queueClick(HeadlessProgram& program, vcl::TControl& control, sys::MouseButton button = sys::MouseButton::Left);
+void queueKey(HeadlessApplication& program, sys::Key key, sys::Modifiers mods = {}, char ch = 0);
+void queueLetter(HeadlessApplication& program, char ch, sys::Modifiers mods = {});
+void queueClick(HeadlessApplication& program, vcl::TControl& control, sys::MouseButton button = sys::MouseButton::Left);
 // The window manager's close box of the form's window.
-void queueClose(HeadlessProgram& program, vcl::TCustomForm& form);
+void queueClose(HeadlessApplication& program, vcl::TCustomForm& form);
 // Input for no window at all: it keeps the loop running one more turn.
-void queueNothing(HeadlessProgram& program);
+void queueNothing(HeadlessApplication& program);
 // Input aimed at one form's window, whatever is active.
-void queueKeyTo(HeadlessProgram& program, vcl::TCustomForm& form, sys::Key key, sys::Modifiers mods = {}, char ch = 0);
-void queueClickTo(HeadlessProgram& program, vcl::TCustomForm& form, int x, int y);
+void queueKeyTo(HeadlessApplication& program, vcl::TCustomForm& form, sys::Key key, sys::Modifiers mods = {}, char ch = 0);
+void queueClickTo(HeadlessApplication& program, vcl::TCustomForm& form, int x, int y);
 
 // The form shown modally right now (the active one).
 vcl::TCustomForm* activeForm();

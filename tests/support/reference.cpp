@@ -20,7 +20,7 @@ Pixels TextDrawnApart(int width, int height, vcl::TColor background, int x, int 
   return DrawnApart(width, height, background, [&](vcl::TCanvas& canvas) { canvas.TextOut(x, y, text, font); });
 }
 
-Pixels OnScreen(const HeadlessProgram& program, const vcl::TCustomForm& form, const vcl::TRect& area) {
+Pixels OnScreen(const HeadlessApplication& program, const vcl::TCustomForm& form, const vcl::TRect& area) {
   Pixels pixels;
   for (int y = area.y; y < area.y + area.h; ++y)
     for (int x = area.x; x < area.x + area.w; ++x) pixels.push_back(program.pixel(form, x, y));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/vcl/graphics.h"
-#include "tests/support/program.h"
+#include "tests/support/application.h"
 
 namespace testing_support {
 
@@ -19,7 +19,7 @@ Pixels DrawnApart(int width, int height, vcl::TColor background, const std::func
 Pixels TextDrawnApart(int width, int height, vcl::TColor background, int x, int y, const std::string& text,
                       const vcl::TFont& font);
 // What a form shows in an area of its client area.
-Pixels OnScreen(const HeadlessProgram& program, const vcl::TCustomForm& form, const vcl::TRect& area);
+Pixels OnScreen(const HeadlessApplication& program, const vcl::TCustomForm& form, const vcl::TRect& area);
 
 vcl::TFont Arial(int pixels, vcl::TColor colour, vcl::TFontStyles style = 0);
 vcl::TSize TextSize(const std::string& text, const vcl::TFont& font);

@@ -1,4 +1,4 @@
-#include "tests/support/scores.h"
+#include "tests/program/support/scores.h"
 
 #include <stdexcept>
 #include <string>

@@ -9,8 +9,6 @@
 
 namespace vcl {
 
-std::function<void(const ShownBox&)> OnErrorBoxShown;
-
 namespace {
 
 // Geometry at 96 pixels per inch.
@@ -144,7 +142,6 @@ int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons
 namespace {
 
 void showError(const std::string& caption, const std::string& text, bool owned) {
-  if (OnErrorBoxShown) OnErrorBoxShown({caption, text});
   if (Application) {
     try {
       auto box = std::make_unique<TMessageForm>(text, mtError, mbOK);

@@ -2,7 +2,6 @@
 // buttons, shown modally and gone once answered.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/vcl/button.h"
@@ -54,11 +53,5 @@ void ShowErrorBoxWithoutOwner(const std::string& caption, const std::string& tex
 
 // The font message boxes write with.
 TFont MessageFont();
-
-// Seen by tests: every error box, as caption and text, as it is about to show.
-struct ShownBox {
-  std::string caption, text;
-};
-extern std::function<void(const ShownBox&)> OnErrorBoxShown;
 
 }  // namespace vcl

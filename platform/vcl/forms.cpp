@@ -418,8 +418,6 @@ void TCustomForm::PaintArea(TRect area) {
     PaintChildren(client, *this);
   }
   window_->present(buffer_->Bits(), buffer_->Stride(), area);
-  ++paintCount_;
-  lastPainted_ = area;
 }
 
 // ---------------------------------------------------------------- input

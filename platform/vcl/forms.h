@@ -82,8 +82,6 @@ class TCustomForm : public TWinControl {
   void PaintNow(TRect clientArea);
   bool NeedsPaint() const { return !dirty_.empty(); }
   void PaintPending();
-  int PaintCount() const { return paintCount_; }
-  TRect LastPainted() const { return lastPainted_; }
 
   // --- system window
   sys::Window* SystemWindow() const { return window_.get(); }
@@ -141,8 +139,6 @@ class TCustomForm : public TWinControl {
   std::unique_ptr<sys::Window> window_;
   std::unique_ptr<TBitmap> buffer_;  // the back buffer every control paints into
   TRect dirty_;
-  TRect lastPainted_;
-  int paintCount_ = 0;
   TWinControl* activeControl_ = nullptr;
   TControl* capture_ = nullptr;
   TControl* hovered_ = nullptr;

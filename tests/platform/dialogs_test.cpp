@@ -31,8 +31,6 @@ struct TwoWindows : HeadlessApplication {
   vcl::TForm* second = nullptr;
 };
 
-TMessageForm* shownBox() { return dynamic_cast<TMessageForm*>(activeForm()); }
-
 int askYesNo(const std::string& text = "Continuer ?") {
   return vcl::MessageDlg(text, vcl::mtConfirmation, vcl::mbYes | vcl::mbNo, 0);
 }
@@ -240,11 +238,11 @@ TEST(ConfirmationBox, KeepsInputFromTheMainWindowWhileItIsStillRepainted) {
                                  // Keys go to the box, whatever window they were aimed at.
                                  queueKeyTo(app, *app.main, Key::Character, {}, 'x');
                                  queueKeyTo(app, *app.main, Key::F1);
-                                 paintsBefore = app.main->PaintCount();
+                                 paintsBefore = app.window(*app.main).presents;
                                  app.main->Invalidate();
                                },
                                [&] {
-                                 EXPECT_GT(app.main->PaintCount(), paintsBefore);
+                                 EXPECT_GT(app.window(*app.main).presents, paintsBefore);
                                  EXPECT_EQ(shownBox()->ModalResult, vcl::mrNone);
                                  queueKey(app, Key::Escape);
                                }});
@@ -276,8 +274,6 @@ TEST(ConfirmationBox, LetsTimersRunMeanwhile) {
 
 TEST(ErrorBox, ShowsTheMessageWithItsPeriodUnderTheApplicationTitleWithOneOkButton) {
   TwoWindows app;
-  std::vector<vcl::ShownBox> seen;
-  vcl::OnErrorBoxShown = [&](const vcl::ShownBox& box) { seen.push_back(box); };
   ModalScript script(app, {[&] {
     TMessageForm& box = *shownBox();
     EXPECT_EQ(box.Caption, app.application->Title);
@@ -295,9 +291,7 @@ TEST(ErrorBox, ShowsTheMessageWithItsPeriodUnderTheApplicationTitleWithOneOkButt
   }});
   app.application->Post([] { throw vcl::Exception("Division par zéro"); });
   app.process();
-  vcl::OnErrorBoxShown = nullptr;
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].caption, app.application->Title);
+  EXPECT_EQ(app.system.destroyedWindows, std::vector<std::string>{app.application->Title}) << "one box, gone";
   EXPECT_FALSE(script.ranDry());
   EXPECT_TRUE(app.main->Enabled);
   EXPECT_EQ(activeForm(), app.main);
@@ -329,14 +323,10 @@ TEST(ErrorBox, DisablesEveryShownWindowAndGivesTheActivationBack) {
 
 TEST(ErrorBox, ShowsNothingForTheSilentError) {
   TwoWindows app;
-  int boxes = 0;
-  vcl::OnErrorBoxShown = [&](const vcl::ShownBox&) { ++boxes; };
   ModalScript script(app, {});
   auto windows = app.system.windows().size();
   app.application->Post([] { throw vcl::EAbort(); });
   app.process();
-  vcl::OnErrorBoxShown = nullptr;
-  EXPECT_EQ(boxes, 0);
   EXPECT_FALSE(script.ranDry());
   EXPECT_EQ(app.system.windows().size(), windows);
   EXPECT_TRUE(app.system.destroyedWindows.empty());

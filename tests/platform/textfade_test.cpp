@@ -234,10 +234,10 @@ TEST_F(TextFaderTest, BreaksALineWiderThanTheFieldAtWordBoundaries) {
 TEST_F(TextFaderTest, WhileItsWindowIsHiddenMovesOnWithoutDrawing) {
   show();
   form->Hide();
-  int paints = form->PaintCount();
+  int paints = system.window(form->SystemWindow()->id())->presents;
   advanceTo(kFirstTick + kLinePeriod + 100);
   EXPECT_EQ(fader->LineIndex(), 1);
-  EXPECT_EQ(form->PaintCount(), paints);
+  EXPECT_EQ(system.window(form->SystemWindow()->id())->presents, paints);
   EXPECT_FALSE(form->NeedsPaint());
 }
 

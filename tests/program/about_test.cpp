@@ -332,7 +332,6 @@ TEST(AboutWindow, FaderStartsAtStartUpAndRunsWhileTheWindowIsHiddenWithoutDrawin
   EXPECT_EQ(fader.Share(), 4);
   program.advance(3 * kLinePeriod);
   EXPECT_EQ(fader.LineIndex(), 3);
-  EXPECT_EQ(program.about().PaintCount(), 0);
   EXPECT_EQ(program.window(program.about()).presents, 0);
 }
 
@@ -386,9 +385,9 @@ TEST(AboutWindow, ClosedMidFadeAndShownLaterShowsTheFaderFurtherOn) {
   EXPECT_EQ(lineAtClose, 1);
   EXPECT_EQ(shareAtClose, 44);
 
-  int paints = about.PaintCount();
+  int paints = program.window(about).presents;
   program.advance(2 * kLinePeriod);
-  EXPECT_EQ(about.PaintCount(), paints);  // hidden: no drawing
+  EXPECT_EQ(program.window(about).presents, paints);  // hidden: no drawing
 
   int lineAtShow = -1, shareAtShow = -1;
   ModalScript second(program);

@@ -73,17 +73,18 @@ TEST(SeriesOperations, AppendGivesTheCountBeforeAsXAndEmptyingStartsAgainAtZero)
 
 TEST(ChartOperations, OnlyMarkTheChartAndItIsPaintedOnceAfterwards) {
   HeadlessProgram program;
-  int paints = Form1->PaintCount();
+  const sys::HeadlessWindow& window = program.window(*Form1);
+  int paints = window.presents;
   Form1->Series1->EmptySeries();
   EXPECT_TRUE(Form1->NeedsPaint());
   Form1->Series1->AppendPoint(4, "Wells", 0x0080FF);
   Form1->Chart1->Title.Text.Put(0, "Moyenne");
   Form1->Chart1->Title.Text.Put(0, "Forte");
-  EXPECT_EQ(Form1->PaintCount(), paints);
+  EXPECT_EQ(window.presents, paints);
   program.process();
-  EXPECT_EQ(Form1->PaintCount(), paints + 1);
-  EXPECT_EQ(Form1->LastPainted().w, Form1->Chart1->Width) << "the chart, and only it";
-  EXPECT_EQ(Form1->LastPainted().h, Form1->Chart1->Height);
+  EXPECT_EQ(window.presents, paints + 1);
+  EXPECT_EQ(window.lastPresented.w, Form1->Chart1->Width) << "the chart, and only it";
+  EXPECT_EQ(window.lastPresented.h, Form1->Chart1->Height);
 }
 
 TEST(ChartOperations, EmptyingAnEmptySeriesStillMarksTheChart) {

@@ -18,7 +18,6 @@ namespace {
 const char kQuestion[] = "Voulez-vous vraiment quitter le programme ?           ";
 const sys::Modifiers kAlt{.alt = true};
 
-vcl::TMessageForm* shownBox() { return dynamic_cast<vcl::TMessageForm*>(activeForm()); }
 
 // ---------------------------------------------------------------- Quitter
 
@@ -270,11 +269,11 @@ TEST(APropos, WhileShownTheMainWindowTakesNoInputAndIsStillRepainted) {
                                  queueKey(program, Key::Escape);
                                  queueKey(program, Key::Enter);
                                  queueLetter(program, 'q');
-                                 paintsBefore = Form1->PaintCount();
+                                 paintsBefore = program.window(*Form1).presents;
                                  Form1->Invalidate();
                                },
                                [&] {
-                                 EXPECT_GT(Form1->PaintCount(), paintsBefore);
+                                 EXPECT_GT(program.window(*Form1).presents, paintsBefore);
                                  EXPECT_TRUE(ProposForm->Visible);
                                  queueKey(program, Key::F4, kAlt);
                                }});
@@ -363,24 +362,24 @@ INSTANTIATE_TEST_SUITE_P(Forms, ModalRefusal,
 
 TEST(ModalShowing, RefusesTheFormItIsShowingAndTheDefaultHandlerSaysSo) {
   HeadlessProgram program;
-  std::vector<vcl::ShownBox> seen;
-  vcl::OnErrorBoxShown = [&](const vcl::ShownBox& box) { seen.push_back(box); };
   ModalScript script(program, {[&] {
                                  program.application->Post([] { ProposForm->ShowModal(); });
                                  queueNothing(program);
                                },
-                               [&] { queueKey(program, Key::Enter); },  // the error box
+                               [&] {
+                                 ASSERT_NE(shownBox(), nullptr);
+                                 EXPECT_EQ(shownBox()->Caption, "TROMALIX 1.0");
+                                 EXPECT_EQ(shownBox()->Text(), "Impossible de rendre modale une fenêtre visible.");
+                                 queueKey(program, Key::Enter);
+                               },
                                [&] {
                                  EXPECT_EQ(activeForm(), ProposForm);
                                  EXPECT_TRUE(ProposForm->IsModal());
                                  queueKey(program, Key::F4, kAlt);
                                }});
   EXPECT_EQ(ProposForm->ShowModal(), vcl::mrCancel);
-  vcl::OnErrorBoxShown = nullptr;
   EXPECT_FALSE(script.ranDry());
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].caption, "TROMALIX 1.0");
-  EXPECT_EQ(seen[0].text, "Impossible de rendre modale une fenêtre visible.");
+  EXPECT_EQ(program.system.destroyedWindows, std::vector<std::string>{"TROMALIX 1.0"}) << "one box, gone";
 }
 
 }  // namespace

@@ -132,17 +132,17 @@ TEST_P(Valider, SumsThePointsDrawsTheBarAndShowsOnlyTheLastTitleWrite) {
   CheckCriteriaFor(*Form1, e.score);
   program.process();
   auto writes = RecordTitleWrites();
-  int paints = Form1->PaintCount();
+  int paints = program.window(*Form1).presents;
 
   Validate(*Form1);
-  EXPECT_EQ(Form1->PaintCount(), paints) << "the handler itself draws nothing";
+  EXPECT_EQ(program.window(*Form1).presents, paints) << "the handler itself draws nothing";
   program.process();
 
   EXPECT_EQ(Form1->Record().Score, e.score);
   EXPECT_EQ(Points(*Form1->Series1), (std::vector<Point>{{0.0, double(e.score), "Wells", kOrange}}));
   EXPECT_EQ(*writes, e.titleWrites);
   EXPECT_EQ(Form1->Chart1->Title.Text.Lines(), std::vector<std::string>{e.titleWrites.back()});
-  EXPECT_EQ(Form1->PaintCount(), paints + 1) << "one paint after the handler";
+  EXPECT_EQ(program.window(*Form1).presents, paints + 1) << "one paint after the handler";
   const std::string& shown = e.titleWrites.back();
   EXPECT_EQ(OnScreen(program, *Form1, TitleBand(shown)), TitleAsItShouldLook(shown));
 }
@@ -241,13 +241,13 @@ TEST(Annuler, RunsNoCriterionHandlerAndWritesTheTitleOnce) {
       handler(sender);
     };
   auto writes = RecordTitleWrites();
-  int paints = Form1->PaintCount();
+  int paints = program.window(*Form1).presents;
 
   Reset(*Form1);
   program.process();
   EXPECT_EQ(*handlerRuns, 0);
   EXPECT_EQ(*writes, std::vector<std::string>{"Probabilité"});
-  EXPECT_EQ(Form1->PaintCount(), paints + 1);
+  EXPECT_EQ(program.window(*Form1).presents, paints + 1);
 }
 
 TEST(Annuler, TwiceInARowLeavesTheStateOfTheFirst) {

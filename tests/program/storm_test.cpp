@@ -4,6 +4,7 @@
 // No, and the About window is closed whenever it opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -183,18 +184,14 @@ class Storm {
 };
 
 // Answers whatever a nested loop waits for once the storm's input has run dry there: No to the
-// quit question, OK to an error box (counted: none may show), a context-menu request to the
+// quit question, OK to an error box (its text kept: none may show), a context-menu request to the
 // About window, which closes it.
 class Answerer {
  public:
   explicit Answerer(HeadlessProgram& program) : program_(program) {
     program.system.whenIdle = [this] { answer(); };
-    vcl::OnErrorBoxShown = [this](const vcl::ShownBox& box) { errors.push_back(box.text); };
   }
-  ~Answerer() {
-    program_.system.whenIdle = nullptr;
-    vcl::OnErrorBoxShown = nullptr;
-  }
+  ~Answerer() { program_.system.whenIdle = nullptr; }
 
   int questions = 0, aboutShowings = 0;
   std::vector<std::string> errors;
@@ -204,8 +201,12 @@ class Answerer {
     vcl::TCustomForm* active = program_.application->ActiveForm();
     if (auto* box = dynamic_cast<vcl::TMessageForm*>(active)) {
       vcl::TButton* button = box->Button(vcl::mbNo);
-      if (button) ++questions;
-      else button = box->Button(vcl::mbOK);
+      if (button) {
+        ++questions;
+      } else {
+        errors.push_back(box->Text());
+        button = box->Button(vcl::mbOK);
+      }
       if (button) click(*box, *button);
     } else if (active == &program_.about()) {
       ++aboutShowings;
@@ -236,7 +237,10 @@ TEST(InputStorm, KeepsTheScoreRecordTheChartAndTheProgramSound) {
     ASSERT_EQ(broken, "") << "after event " << n << " (" << event << ") of the storm seeded " << kSeed;
     titles.insert(program.form().Chart1->Title.Text[0]);
   }
-  EXPECT_TRUE(answerer.errors.empty()) << answerer.errors.size() << " error box(es), the first: " << answerer.errors[0];
+  // An error box bears the application's title and goes once answered, whoever answered it.
+  const std::vector<std::string>& gone = program.system.destroyedWindows;
+  EXPECT_EQ(std::count(gone.begin(), gone.end(), program.application->Title), 0)
+      << "error box(es), the first answered here: " << (answerer.errors.empty() ? "none" : answerer.errors[0]);
   // The storm got everywhere: every probability class, the quit question, the About window.
   EXPECT_EQ(titles.size(), 4u);
   EXPECT_GT(answerer.questions, 0);

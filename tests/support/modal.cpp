@@ -64,4 +64,6 @@ void queueClickTo(HeadlessApplication& program, vcl::TCustomForm& form, int x, i
 
 vcl::TCustomForm* activeForm() { return vcl::Application->ActiveForm(); }
 
+vcl::TMessageForm* shownBox() { return dynamic_cast<vcl::TMessageForm*>(activeForm()); }
+
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/vcl/controls.h"
+#include "platform/vcl/dialogs.h"
 #include "tests/support/application.h"
 
 namespace testing_support {
@@ -45,8 +46,9 @@ void queueNothing(HeadlessApplication& program);
 void queueKeyTo(HeadlessApplication& program, vcl::TCustomForm& form, sys::Key key, sys::Modifiers mods = {}, char ch = 0);
 void queueClickTo(HeadlessApplication& program, vcl::TCustomForm& form, int x, int y);
 
-// The form shown modally right now (the active one).
+// The form shown modally right now (the active one), and the message box when that is one.
 vcl::TCustomForm* activeForm();
+vcl::TMessageForm* shownBox();
 
 // A focusable control that counts every mouse press and key it is given.
 class InputProbe : public vcl::TWinControl {

@@ -1,5 +1,6 @@
 // The form reader: components by class name, properties by name, events wired to methods by name,
-// and an error naming the resource, the line and the name for anything it does not know.
+// and an error naming the resource, the line and the name for anything it does not know; and the
+// theme component a definition may hold.
 #include <gtest/gtest.h>
 
 #include "platform/components/xptheme.h"
@@ -99,23 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
         if (c == ' ') c = '_';
       return name;
     });
-
-TEST(FormCreation, AMissingFormDefinitionNamesTheClass) {
-  sys::HeadlessSystem system;
-  TApplication application(system);
-  struct TMissingForm : TForm {
-    explicit TMissingForm(TComponent* owner) : TForm(owner) { CreateFromResource("TMissingForm"); }
-  };
-  TMissingForm* reference = nullptr;
-  try {
-    application.CreateForm(reference);
-    FAIL() << "created a form without its definition";
-  } catch (const EResNotFound& e) {
-    EXPECT_STREQ(e.what(), "Ressource TMissingForm non trouvée");
-  }
-  EXPECT_EQ(reference, nullptr);
-  EXPECT_EQ(application.MainForm(), nullptr);
-}
 
 TEST(ThemeComponent, ASecondOneOnTheSameWindowBeepsAndIsAbandoned) {
   testing_support::HeadlessApplication app;

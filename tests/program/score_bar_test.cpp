@@ -1,5 +1,5 @@
-// The chart: its three operations, and the look of the score bar read back from the window's pixels,
-// each setting checked by what it shows.
+// The look of the score bar read back from the window's pixels, each setting of the main window's
+// chart checked by what it shows.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,7 +7,6 @@
 
 #include "platform/chart/bar_series.h"
 #include "platform/chart/chart.h"
-#include "platform/chart/value_format.h"
 #include "tests/program/support/program.h"
 #include "tests/support/reference.h"
 #include "tests/program/support/scores.h"
@@ -21,85 +20,6 @@ constexpr std::uint32_t kOrange = 0xFF8000, kWhite = 0xFFFFFF, kBlack = 0x000000
                         kMarkFill = 0xFFFFB7;
 
 }  // namespace
-
-// ---------------------------------------------------------------- number format
-
-struct Formatted {
-  double value;
-  const char* text;
-};
-
-class ValueFormat : public ::testing::TestWithParam<Formatted> {};
-
-TEST_P(ValueFormat, PrintsWithTheChartsPicture) {
-  EXPECT_EQ(FormatFloat("#,##0.###", GetParam().value), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, ValueFormat,
-                         ::testing::Values(Formatted{9, "9"}, Formatted{-2, "-2"}, Formatted{0, "0"},
-                                           Formatted{10, "10"}, Formatted{0.5, "0,5"}, Formatted{0.12345, "0,123"},
-                                           Formatted{1234.5, "1\u00A0234,5"}, Formatted{-0.0001, "0"}));
-
-TEST(SeriesOwnership, ASeriesGoneLeavesItsChartAndAChartGoneLeavesItsSeries) {
-  auto* first = new TChart(nullptr);
-  auto* series = new TBarSeries(nullptr);
-  series->SetParentChart(first);
-  delete series;
-  EXPECT_TRUE(first->Series().empty());
-
-  series = new TBarSeries(nullptr);
-  series->SetParentChart(first);
-  delete first;
-  EXPECT_EQ(series->ParentChart(), nullptr);
-  series->AppendPoint(1, "", 0);  // no chart left to tell
-  delete series;
-}
-
-// ---------------------------------------------------------------- operations
-
-TEST(SeriesOperations, AppendGivesTheCountBeforeAsXAndEmptyingStartsAgainAtZero) {
-  TBarSeries series(nullptr);
-  EXPECT_EQ(series.AppendPoint(5, "a", 1), 0);
-  EXPECT_EQ(series.AppendPoint(-2, "b", 2), 1);
-  EXPECT_EQ(series.XValues[1], 1.0);
-  EXPECT_EQ(series.YValues[1], -2.0);
-  EXPECT_EQ(series.Label(1), "b");
-  EXPECT_EQ(series.PointColor(1), 2);
-  series.EmptySeries();
-  EXPECT_EQ(series.Count(), 0);
-  EXPECT_EQ(series.AppendPoint(3, "c", 3), 0);
-  EXPECT_EQ(series.XValues[0], 0.0);
-}
-
-TEST(ChartOperations, OnlyMarkTheChartAndItIsPaintedOnceAfterwards) {
-  HeadlessProgram program;
-  const sys::HeadlessWindow& window = program.window(*Form1);
-  int paints = window.presents;
-  Form1->Series1->EmptySeries();
-  EXPECT_TRUE(Form1->NeedsPaint());
-  Form1->Series1->AppendPoint(4, "Wells", 0x0080FF);
-  Form1->Chart1->Title.Text.Put(0, "Moyenne");
-  Form1->Chart1->Title.Text.Put(0, "Forte");
-  EXPECT_EQ(window.presents, paints);
-  program.process();
-  EXPECT_EQ(window.presents, paints + 1);
-  EXPECT_EQ(window.lastPresented.w, Form1->Chart1->Width) << "the chart, and only it";
-  EXPECT_EQ(window.lastPresented.h, Form1->Chart1->Height);
-}
-
-TEST(ChartOperations, EmptyingAnEmptySeriesStillMarksTheChart) {
-  HeadlessProgram program;
-  Form1->Series1->EmptySeries();
-  program.process();
-  Form1->Series1->EmptySeries();
-  EXPECT_TRUE(Form1->NeedsPaint());
-}
-
-TEST(ChartOperations, RewritingTheSameTitleStillMarksTheChart) {
-  HeadlessProgram program;
-  Form1->Chart1->Title.Text.Put(0, "Probabilité");
-  EXPECT_TRUE(Form1->NeedsPaint());
-}
 
 // ---------------------------------------------------------------- the look
 

@@ -578,7 +578,7 @@ void TCustomForm::HandleKey(const sys::Event& e) {
   std::vector<TWinControl*> order = KeyboardOrder();
   for (TWinControl* c : order)
     if (c->Showing() && c->EnabledChain() && c->DialogKey(e.key, e.mods)) return;
-  if (e.key == Key::Character)
+  if (e.key == Key::Character && !e.mods.ctrl)  // a Ctrl chord is a shortcut, never an access key
     for (TWinControl* c : order)
       if (c->Showing() && c->EnabledChain() && c->DialogChar(e.ch)) return;
 }

@@ -79,6 +79,22 @@ TEST(ConfirmationBox, IgnoresF1AndOtherLetters) {
   for (auto& request : program.system.helpRequests) EXPECT_NE(request.command, "HELP_CONTEXT");
 }
 
+TEST(ConfirmationBox, TakesNoCtrlChordForAnAccessKey) {
+  HeadlessProgram program;
+  ModalScript script(program, {[&] {
+                                 queueLetter(program, 'o', {.ctrl = true});
+                                 queueLetter(program, 'n', {.ctrl = true});
+                                 queueLetter(program, 'o', {.shift = true, .ctrl = true});
+                               },
+                               [&] {
+                                 ASSERT_NE(shownBox(), nullptr);  // still open
+                                 queueClose(program, *shownBox());
+                               }});
+  EXPECT_EQ(askYesNo(), vcl::mrCancel);
+  EXPECT_EQ(script.stepsRun(), 2);
+  EXPECT_FALSE(script.ranDry());
+}
+
 TEST(ConfirmationBox, ReleasingTheMouseOutsideAButtonAnswersNothing) {
   HeadlessProgram program;
   ModalScript script(program, {[&] {

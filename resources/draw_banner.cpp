@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/little_endian.h"
+
 namespace {
 
 constexpr const char* kName = "TROMALIX";
@@ -113,16 +115,6 @@ std::vector<std::uint8_t> shadeLetters(int width, int height) {
       indices[std::size_t(y) * width + x] = std::uint8_t(1 + std::lround(t * (kColours - 2)));
     }
   return indices;
-}
-
-void put16(std::vector<std::uint8_t>& out, unsigned v) {
-  out.push_back(std::uint8_t(v));
-  out.push_back(std::uint8_t(v >> 8));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
 }
 
 // File header, info header, palette, then the rows from the bottom up, each padded to 4 bytes.

@@ -14,5 +14,5 @@ install_missing_packages() {
 
 BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libx11-dev libcairo2-dev libpango1.0-dev fonts-liberation fonts-dejavu-core)
 BUILD_PACKAGES+=(libfontconfig-dev)  # the program's own font configuration
-TEST_PACKAGES=(googletest libgtest-dev libgmock-dev xvfb xdotool x11-utils imagemagick clang-16 libclang-rt-16-dev)
+TEST_PACKAGES=(googletest libgtest-dev libgmock-dev xvfb xdotool x11-utils imagemagick desktop-file-utils clang-16 libclang-rt-16-dev)
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev libxdamage-dev x11-apps zenity)

@@ -11,9 +11,13 @@ namespace vcl {
 
 TApplication* Application = nullptr;
 
+namespace {
+constexpr int kWindowIconSize = 48;
+}  // namespace
+
 TApplication::TApplication(sys::System& system)
     : TComponent(nullptr), system_(system) {
-  if (auto png = FindResource("MAINICON")) icon_ = IconFromPng(*png);
+  if (auto ico = FindResource("MAINICON")) icons_ = IconsFromIco(*ico);
   Application = this;
 }
 
@@ -45,7 +49,9 @@ void TApplication::FormCreated(TCustomForm* form) {
   mainForm_ = form;
   form->HandleNeeded();
   form->SystemWindow()->setTitle(Title);
-  if (icon_) form->SystemWindow()->setIcon(icon_->argb.data(), icon_->width, icon_->height);
+  // The window system takes one picture here: the largest, which it scales down best.
+  for (const TIcon& icon : icons_)
+    if (icon.width == kWindowIconSize) form->SystemWindow()->setIcon(icon.argb.data(), icon.width, icon.height);
 }
 
 // ---------------------------------------------------------------- loop

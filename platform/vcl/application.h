@@ -27,8 +27,8 @@ class TApplication : public TComponent {
 
   std::string Title;
   std::string HelpFile;
-  // The program's icon, the resource MAINICON, which the main form's window shows.
-  const std::optional<TIcon>& Icon() const { return icon_; }
+  // The program's icon, the resource MAINICON, in each size it is drawn at, in the order stored.
+  const std::vector<TIcon>& Icons() const { return icons_; }
   TCustomForm* MainForm() const { return mainForm_; }
   bool Terminated() const { return terminated_; }
   bool Running() const { return running_; }
@@ -105,7 +105,7 @@ class TApplication : public TComponent {
   };
 
   sys::System& system_;
-  std::optional<TIcon> icon_;
+  std::vector<TIcon> icons_;
   TCustomForm* mainForm_ = nullptr;
   TCustomForm* activeForm_ = nullptr;
   std::vector<TCustomForm*> forms_;

@@ -504,16 +504,18 @@ void TCustomForm::HandleMouse(const sys::Event& e, int x, int y) {
   TMouseButton button = e.button == sys::MouseButton::Left    ? TMouseButton::mbLeft
                         : e.button == sys::MouseButton::Right ? TMouseButton::mbRight
                                                               : TMouseButton::mbMiddle;
+  // The control that holds the mouse is the only one that sees the pointer till the release.
+  auto hoverUnder = [&] { return !capture_ || under == capture_ ? under : nullptr; };
   int lx = 0, ly = 0;
   if (e.kind == Kind::MouseMove) {
-    UpdateHover(under);
+    UpdateHover(hoverUnder());
     if (TControl* target = capture_ ? capture_ : under) {
       local(target, lx, ly);
       target->MouseMove(e.mods, lx, ly);
     }
   } else if (e.kind == Kind::MouseDown) {
     if (!Active()) Activate();
-    UpdateHover(under);
+    UpdateHover(hoverUnder());
     ++buttonsDown_;
     // A second press counts as a double click only on the control that took the first one.
     bool doubleClick = e.clicks >= 2 && under && under == lastPressed_ && button == lastButton_;
@@ -527,6 +529,7 @@ void TCustomForm::HandleMouse(const sys::Event& e, int x, int y) {
     TControl* target = capture_ ? capture_ : under;
     buttonsDown_ = std::max(0, buttonsDown_ - 1);
     if (buttonsDown_ == 0) capture_ = nullptr;
+    UpdateHover(hoverUnder());
     if (!target) return;
     local(target, lx, ly);
     target->MouseUp(button, e.mods, lx, ly);
@@ -580,7 +583,7 @@ void TCustomForm::HandleKey(const sys::Event& e) {
   std::vector<TWinControl*> order = KeyboardOrder();
   for (TWinControl* c : order)
     if (c->Showing() && c->EnabledChain() && c->DialogKey(e.key, e.mods)) return;
-  if (e.key == Key::Character)
+  if (e.key == Key::Character && !e.mods.ctrl)  // a Ctrl chord is a shortcut, never an access key
     for (TWinControl* c : order)
       if (c->Showing() && c->EnabledChain() && c->DialogChar(e.ch)) return;
 }

@@ -150,6 +150,8 @@ struct TIcon {
 };
 // A PNG file in memory as an icon, or nothing when it is not a readable PNG.
 std::optional<TIcon> IconFromPng(std::string_view png);
+// The pictures of an icon file (.ico) that are stored as PNG, in the file's order.
+std::vector<TIcon> IconsFromIco(std::string_view ico);
 
 // The same text engine for the whole program: fontconfig and Pango start once, on first use.
 std::string FontFamilyFor(const TFont& font);  // the family fontconfig resolves the name to

@@ -26,6 +26,19 @@ void FillDisc(TCanvas& canvas, int x, int y, int diameter, TColor color) {
   }
 }
 
+// The part of a control that its parents' client areas leave showing, in the control's own pixels.
+TRect ShownPart(const TControl& control) {
+  TRect part{0, 0, control.Width, control.Height};
+  int x = control.Left, y = control.Top;  // the control's place in the current parent's client area
+  for (const TWinControl* parent = control.Parent(); parent; parent = parent->Parent()) {
+    TRect client = parent->ClientRect();
+    part = part.intersected({-x, -y, client.w, client.h});
+    x += parent->Left + client.x;
+    y += parent->Top + client.y;
+  }
+  return part;
+}
+
 // Stops click reports for as long as it lives.
 class SuppressedClicks {
  public:
@@ -135,10 +148,12 @@ void TRadioButton::DrawCircle(TCanvas& canvas) const {
   if (checked_) FillDisc(canvas, c.x + inset, c.y + inset, kDot, kDotColor);
 }
 
-// A dotted frame around the caption.
+// A dotted frame around the caption. The caption's line is taller than most criteria, so the frame
+// keeps to the part of the button that shows, or it would lose its top or bottom edge.
 void TRadioButton::DrawFocusMark(TCanvas& canvas) const {
   TRect t = CaptionRect(canvas);
-  canvas.DottedFrame({t.x - 1, t.y, t.w + 2, t.h}, clWindowText);
+  TRect frame = TRect{t.x - 1, t.y, t.w + 2, t.h}.intersected(ShownPart(*this));
+  if (!frame.empty()) canvas.DottedFrame(frame, clWindowText);
 }
 
 void TRadioButton::Paint(TCanvas& canvas) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a real X server: the main window shows the banner's and the strips'
 # gradients at their colours, the gradient through the banner picture's black, and carries the
-# 32 by 32 icon.
+# 48 by 48 icon.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 BINARY="$1"
@@ -35,7 +35,7 @@ expect "vertical strip, green half-way down" 704 279 028102
 
 icon=$(xprop -id "$WINDOW" _NET_WM_ICON | head -c 200)
 case "$icon" in
-  *"Icon (32 x 32)"* | *"= 32, 32,"*) echo "ok   the window carries the 32 by 32 icon" ;;
+  *"Icon (48 x 48)"* | *"= 48, 48,"*) echo "ok   the window carries the 48 by 48 icon" ;;
   *) echo "FAIL the window's icon: $icon"; failures=$((failures + 1)) ;;
 esac
 

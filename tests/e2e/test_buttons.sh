@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command buttons on a real X server: the left button held on "Valider" shows the pressed look
-# (white to lime gradient, lime border) until the release, which leaves the hover look.
+# (white to lime gradient, lime border) until the release, which leaves the hover look; while
+# another button holds the mouse, "Valider" takes no hover look.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 BINARY="$1"
@@ -33,5 +34,18 @@ expect_pixel $((bx + 1)) $((by + 16)) ffffff "pressed light line"
 xdotool mouseup 1
 sleep 0.5
 expect_pixel $((bx + 5)) $((by + 16)) 83c183 "hover look after the release"
+
+# "Annuler", just below, holds the mouse: "Valider" under the pointer keeps its normal look until
+# the release.
+xdotool mousemove $((bx + 69)) $((by + 38 + 16))
+sleep 0.3
+xdotool mousedown 1
+sleep 0.3
+xdotool mousemove $((bx + 69)) $((by + 16))
+sleep 0.5
+expect_pixel $((bx + 5)) $((by + 16)) 7cbe7c "Valider while Annuler holds the mouse"
+xdotool mouseup 1
+sleep 0.5
+expect_pixel $((bx + 5)) $((by + 16)) 83c183 "Valider under the pointer once the mouse is released"
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "ok"

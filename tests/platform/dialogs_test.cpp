@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConfirmationBox, IgnoresF1AndOtherLetters) {
   TwoWindows app;
   ModalScript script(app, {[&] {
-                                 queueKey(app, Key::F1);
-                                 queueLetter(app, 'x');
-                                 queueKey(app, Key::F1, kAlt);
+                             queueKey(app, Key::F1);
+                             queueLetter(app, 'x');
+                             queueKey(app, Key::F1, kAlt);
                                },
                                [&] {
-                                 ASSERT_NE(shownBox(), nullptr);  // still open
-                                 queueKey(app, Key::Escape);
+                             ASSERT_NE(shownBox(), nullptr);  // still open
+                             queueKey(app, Key::Escape);
                                }});
   EXPECT_EQ(askYesNo(), vcl::mrNo);
   EXPECT_EQ(script.stepsRun(), 2);
@@ -94,14 +94,30 @@ TEST(ConfirmationBox, IgnoresF1AndOtherLetters) {
   for (auto& request : app.system.helpRequests) EXPECT_NE(request.command, "HELP_CONTEXT");
 }
 
+TEST(ConfirmationBox, TakesNoCtrlChordForAnAccessKey) {
+  TwoWindows app;
+  ModalScript script(app, {[&] {
+                             queueLetter(app, 'o', {.ctrl = true});
+                             queueLetter(app, 'n', {.ctrl = true});
+                             queueLetter(app, 'o', {.shift = true, .ctrl = true});
+                               },
+                               [&] {
+                             ASSERT_NE(shownBox(), nullptr);  // still open
+                             queueClose(app, *shownBox());
+                               }});
+  EXPECT_EQ(askYesNo(), vcl::mrCancel);
+  EXPECT_EQ(script.stepsRun(), 2);
+  EXPECT_FALSE(script.ranDry());
+}
+
 TEST(ConfirmationBox, ReleasingTheMouseOutsideAButtonAnswersNothing) {
   TwoWindows app;
   ModalScript script(app, {[&] {
-                                 TMessageForm& box = *shownBox();
-                                 auto [x, y] = HeadlessApplication::centre(*box.Button(vcl::mbYes));
-                                 app.queue(app.mouseEvent(box, sys::Event::Kind::MouseDown, x, y));
-                                 app.queue(app.mouseEvent(box, sys::Event::Kind::MouseMove, 2, 2));
-                                 app.queue(app.mouseEvent(box, sys::Event::Kind::MouseUp, 2, 2));
+                             TMessageForm& box = *shownBox();
+                             auto [x, y] = HeadlessApplication::centre(*box.Button(vcl::mbYes));
+                             app.queue(app.mouseEvent(box, sys::Event::Kind::MouseDown, x, y));
+                             app.queue(app.mouseEvent(box, sys::Event::Kind::MouseMove, 2, 2));
+                             app.queue(app.mouseEvent(box, sys::Event::Kind::MouseUp, 2, 2));
                                },
                                [&] { queueKey(app, Key::Escape); }});
   EXPECT_EQ(askYesNo(), vcl::mrNo);
@@ -191,15 +207,15 @@ TEST(ConfirmationBox, IsANewBoxEveryTimeAndGoneOnceAnswered) {
   TwoWindows app;
   sys::WindowId first = 0, second = 0;
   ModalScript script(app, {[&] {
-                                 first = shownBox()->SystemWindow()->id();
-                                 queueKey(app, Key::Tab);
-                                 queueKey(app, Key::Enter);
+                             first = shownBox()->SystemWindow()->id();
+                             queueKey(app, Key::Tab);
+                             queueKey(app, Key::Enter);
                                },
                                [&] {
-                                 TMessageForm& box = *shownBox();
-                                 second = box.SystemWindow()->id();
-                                 EXPECT_EQ(box.ActiveControl(), box.Button(vcl::mbYes));
-                                 queueKey(app, Key::Escape);
+                             TMessageForm& box = *shownBox();
+                             second = box.SystemWindow()->id();
+                             EXPECT_EQ(box.ActiveControl(), box.Button(vcl::mbYes));
+                             queueKey(app, Key::Escape);
                                }});
   EXPECT_EQ(askYesNo(), vcl::mrNo);
   EXPECT_EQ(app.system.window(first), nullptr);
@@ -233,18 +249,18 @@ TEST(ConfirmationBox, KeepsInputFromTheMainWindowWhileItIsStillRepainted) {
   ASSERT_EQ(probe->total(), 2);  // the probe hears input while nothing is modal
   int paintsBefore = 0;
   ModalScript script(app, {[&] {
-                                 queueClickTo(app, *app.main, 320, 320);
-                                 queueClose(app, *app.main);
-                                 // Keys go to the box, whatever window they were aimed at.
-                                 queueKeyTo(app, *app.main, Key::Character, {}, 'x');
-                                 queueKeyTo(app, *app.main, Key::F1);
-                                 paintsBefore = app.window(*app.main).presents;
-                                 app.main->Invalidate();
+                             queueClickTo(app, *app.main, 320, 320);
+                             queueClose(app, *app.main);
+                             // Keys go to the box, whatever window they were aimed at.
+                             queueKeyTo(app, *app.main, Key::Character, {}, 'x');
+                             queueKeyTo(app, *app.main, Key::F1);
+                             paintsBefore = app.window(*app.main).presents;
+                             app.main->Invalidate();
                                },
                                [&] {
-                                 EXPECT_GT(app.window(*app.main).presents, paintsBefore);
-                                 EXPECT_EQ(shownBox()->ModalResult, vcl::mrNone);
-                                 queueKey(app, Key::Escape);
+                             EXPECT_GT(app.window(*app.main).presents, paintsBefore);
+                             EXPECT_EQ(shownBox()->ModalResult, vcl::mrNone);
+                             queueKey(app, Key::Escape);
                                }});
   EXPECT_EQ(askYesNo(), vcl::mrNo);
   EXPECT_EQ(probe->total(), 2);
@@ -257,12 +273,12 @@ TEST(ConfirmationBox, LetsTimersRunMeanwhile) {
   int ticks = 0;
   int timer = app.application->SetTimer(50, [&] { ++ticks; });
   ModalScript script(app, {[&] {
-                                 app.system.advance(50);
-                                 queueNothing(app);
+                             app.system.advance(50);
+                             queueNothing(app);
                                },
                                [&] {
-                                 app.system.advance(50);
-                                 queueNothing(app);
+                             app.system.advance(50);
+                             queueNothing(app);
                                },
                                [&] { queueKey(app, Key::Escape); }});
   askYesNo();
@@ -301,19 +317,19 @@ TEST(ErrorBox, ShowsTheMessageWithItsPeriodUnderTheApplicationTitleWithOneOkButt
 TEST(ErrorBox, DisablesEveryShownWindowAndGivesTheActivationBack) {
   TwoWindows app;
   ModalScript script(app, {[&] {
-                                 app.application->Post([] { throw vcl::Exception("Erreur"); });
-                                 queueNothing(app);
+                             app.application->Post([] { throw vcl::Exception("Erreur"); });
+                             queueNothing(app);
                                },
                                [&] {
-                                 EXPECT_FALSE(app.main->Enabled);
-                                 EXPECT_FALSE(app.second->Enabled);
-                                 queueKey(app, Key::Escape);
+                             EXPECT_FALSE(app.main->Enabled);
+                             EXPECT_FALSE(app.second->Enabled);
+                             queueKey(app, Key::Escape);
                                },
                                [&] {
-                                 EXPECT_EQ(activeForm(), app.second);
-                                 EXPECT_TRUE(app.second->Enabled);
-                                 EXPECT_FALSE(app.main->Enabled);
-                                 queueKey(app, Key::F4, kAlt);
+                             EXPECT_EQ(activeForm(), app.second);
+                             EXPECT_TRUE(app.second->Enabled);
+                             EXPECT_FALSE(app.main->Enabled);
+                             queueKey(app, Key::F4, kAlt);
                                }});
   app.second->ShowModal();
   EXPECT_EQ(script.stepsRun(), 3);

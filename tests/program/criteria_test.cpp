@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/vcl/graphics.h"
@@ -37,6 +39,8 @@ const Criterion kCriteria[] = {
     {"RadioButton10", "dilatation des veines superficielles", &Record::PointsVeines, 1},
     {"RadioButton11", "diagnostic alternatif au moins aussi probable ", &Record::PointsDiagnostic, -2},
 };
+
+void PrintTo(const Criterion& c, std::ostream* os) { *os << c.button; }
 
 constexpr std::int32_t Record::*kPointsFields[] = {
     &Record::PointsParalysie, &Record::PointsPlatre, &Record::PointsChirurgie, &Record::PointsAlitement,
@@ -87,6 +91,19 @@ class Criteria : public ::testing::Test {
       if (dynamic_cast<TRadioButton*>(form.ActiveControl())) visited.push_back(focusedName());
     }
     return visited;
+  }
+  // The form's pixels that differ between two moments, among those of `area`.
+  std::vector<std::pair<int, int>> changedPixels(sys::Rect area, const std::function<void()>& between) {
+    std::vector<std::uint32_t> before;
+    for (int y = area.y; y < area.y + area.h; ++y)
+      for (int x = area.x; x < area.x + area.w; ++x) before.push_back(program.pixel(form, x, y));
+    between();
+    std::vector<std::pair<int, int>> changed;
+    auto was = before.begin();
+    for (int y = area.y; y < area.y + area.h; ++y)
+      for (int x = area.x; x < area.x + area.w; ++x)
+        if (program.pixel(form, x, y) != *was++) changed.push_back({x, y});
+    return changed;
   }
   std::pair<int, int> circleCentre(const TRadioButton& b) const {
     sys::Rect r = b.FormRect();
@@ -150,6 +167,29 @@ TEST_P(EachCriterion, ADoubleClickChecksItAndRunsItsHandlerOnce) {
   EXPECT_EQ(*runs, 1);
   EXPECT_EQ(doubleClicks, 1);
   EXPECT_EQ(form.Record().*c.field, c.points);
+}
+
+// The caption's line is taller than most criteria: the frame must still close within what shows.
+TEST_P(EachCriterion, ItsFocusFrameIsClosedInsideWhatShowsOfTheButton) {
+  TRadioButton& b = button(GetParam().button);
+  sys::Rect shown = b.FormRect().intersected(b.Parent()->FormRect());
+  click(GetParam().button);
+  ASSERT_TRUE(b.Focused());
+  auto frame = changedPixels({shown.x - 3, shown.y - 3, shown.w + 6, shown.h + 6}, [&] {
+    form.XiButton5->SetFocus();
+    program.process();
+  });
+  ASSERT_FALSE(frame.empty()) << "no focus mark";
+  sys::Rect box{frame[0].first, frame[0].second, 1, 1};
+  for (auto [x, y] : frame) box = box.united({x, y, 1, 1});
+  EXPECT_EQ(box.intersected(shown), box) << "the frame passes the button's visible bounds";
+  // A dotted edge changes every other pixel; glyphs it crosses may hide a few more.
+  auto onEdge = [&](auto lies) { return std::count_if(frame.begin(), frame.end(), lies); };
+  auto [left, top, right, bottom] = std::tuple{box.x, box.y, box.x + box.w - 1, box.y + box.h - 1};
+  EXPECT_GE(onEdge([&](auto p) { return p.second == top; }) * 3, box.w) << "top edge";
+  EXPECT_GE(onEdge([&](auto p) { return p.second == bottom; }) * 3, box.w) << "bottom edge";
+  EXPECT_GE(onEdge([&](auto p) { return p.first == left; }) * 3, box.h) << "left edge";
+  EXPECT_GE(onEdge([&](auto p) { return p.first == right; }) * 3, box.h) << "right edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Criteria, EachCriterion, ::testing::ValuesIn(kCriteria),

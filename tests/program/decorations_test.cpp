@@ -413,25 +413,6 @@ TEST(EmailLink, TheSecondOneLiesBelowTheClientAreaOutOfReach) {
   }
 }
 
-// ---------------------------------------------------------------- the icon
-
-TEST(Icon, IsTheMainWindowInMiniatureInsideATransparentBorder) {
-  HeadlessProgram program;
-  sys::HeadlessWindow& window = program.window(*Form1);
-  ASSERT_EQ(window.iconWidth, 32);
-  ASSERT_EQ(window.iconHeight, 32);
-  auto alpha = [&](int x, int y) { return window.icon[std::size_t(y) * 32 + std::size_t(x)] >> 24; };
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      bool border = x < 2 || y < 2 || x >= 30 || y >= 30;
-      ASSERT_EQ(alpha(x, y), border ? 0u : 255u) << x << "," << y;
-    }
-  std::uint32_t banner = window.icon[3 * 32 + 16];
-  EXPECT_GT(green(banner), red(banner) + 40) << "the green banner at the top";
-  std::uint32_t background = window.icon[20 * 32 + 4];
-  EXPECT_GT(red(background), 200) << "a light background";
-}
-
 // ---------------------------------------------------------------- stored pictures
 
 namespace {

@@ -449,6 +449,31 @@ TEST(XiButtonClick, APressOnOneButtonReleasedOnAnotherClicksNeither) {
   EXPECT_FALSE(Form1->XiButton5->Pressed());
 }
 
+TEST(XiButtonClick, WhileOneButtonHoldsTheMouseNoOtherTakesTheHoverLook) {
+  HeadlessProgram program;
+  ClickCounter counter(*Form1);
+  TXiButton &annuler = *Form1->XiButton2, &valider = *Form1->XiButton5;
+  auto moveOver = [&](const TXiButton& b) {
+    auto [x, y] = centreOf(b);
+    program.move(*Form1, x, y);
+  };
+  pressOn(program, annuler);
+  moveOver(valider);
+  EXPECT_EQ(valider.Look(), N) << "Annuler holds the mouse";
+  EXPECT_EQ(pixelOf(program, valider, 5, 16), 0x7CBE7Cu) << "drawn in the normal look";
+  EXPECT_EQ(annuler.Look(), N);
+  moveOver(annuler);
+  EXPECT_EQ(annuler.Look(), D);
+  moveOver(valider);
+  releaseOn(program, valider);
+  EXPECT_EQ(counter.total(), 0);
+  EXPECT_EQ(valider.Look(), O) << "after the release the hover look follows the pointer again";
+  EXPECT_EQ(annuler.Look(), N);
+  moveOver(annuler);
+  EXPECT_EQ(annuler.Look(), O);
+  EXPECT_EQ(valider.Look(), N);
+}
+
 TEST(XiButtonClick, APressGivesTheButtonTheFocus) {
   HeadlessProgram program;
   pressOn(program, *Form1->XiButton4);

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "about_window/propos.h"
-#include "platform/system/sdl/sdl_system.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "score_window/principal.h"
@@ -51,14 +50,4 @@ int RunProgram(sys::System& system) {
   Form1 = nullptr;
   ProposForm = nullptr;
   return 0;
-}
-
-int RunTromalix() {
-  std::string error;
-  std::unique_ptr<sys::System> system = sys::openSdlSystem(error);
-  if (!system) {
-    std::fprintf(stderr, "tromalix: impossible d'ouvrir l'écran (%s)\n", error.c_str());
-    return 1;
-  }
-  return RunProgram(*system);
 }

@@ -5,6 +5,3 @@
 // The whole life of the program on the given system: start-up, the message loop, the end.
 // Returns the process's exit code.
 int RunProgram(sys::System& system);
-
-// Opens the real screen and runs the program on it.
-int RunTromalix();

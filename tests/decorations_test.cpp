@@ -395,17 +395,19 @@ TEST(EmailLink, TheSecondOneLiesBelowTheClientAreaOutOfReach) {
 TEST(Icon, IsTheMainWindowInMiniatureInsideATransparentBorder) {
   HeadlessProgram program;
   sys::HeadlessWindow& window = program.window(*Form1);
-  ASSERT_EQ(window.iconWidth, 32);
-  ASSERT_EQ(window.iconHeight, 32);
-  auto alpha = [&](int x, int y) { return window.icon[std::size_t(y) * 32 + std::size_t(x)] >> 24; };
+  ASSERT_EQ(window.icons.size(), 1u);
+  const sys::Icon& icon = window.icons[0];
+  ASSERT_EQ(icon.width, 32);
+  ASSERT_EQ(icon.height, 32);
+  auto alpha = [&](int x, int y) { return icon.argb[std::size_t(y) * 32 + std::size_t(x)] >> 24; };
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       bool border = x < 2 || y < 2 || x >= 30 || y >= 30;
       ASSERT_EQ(alpha(x, y), border ? 0u : 255u) << x << "," << y;
     }
-  std::uint32_t banner = window.icon[3 * 32 + 16];
+  std::uint32_t banner = icon.argb[3 * 32 + 16];
   EXPECT_GT(green(banner), red(banner) + 40) << "the green banner at the top";
-  std::uint32_t background = window.icon[20 * 32 + 4];
+  std::uint32_t background = icon.argb[20 * 32 + 4];
   EXPECT_GT(red(background), 200) << "a light background";
 }
 

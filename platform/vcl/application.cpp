@@ -45,7 +45,7 @@ void TApplication::FormCreated(TCustomForm* form) {
   mainForm_ = form;
   form->HandleNeeded();
   form->SystemWindow()->setTitle(Title);
-  if (icon_) form->SystemWindow()->setIcon(icon_->argb.data(), icon_->width, icon_->height);
+  if (icon_) form->SystemWindow()->setIcons({{icon_->width, icon_->height, icon_->argb}});
 }
 
 // ---------------------------------------------------------------- loop

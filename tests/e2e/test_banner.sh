@@ -6,7 +6,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 BINARY="$1"
 
-start_xserver :64
+start_xserver
 start_program "$BINARY"
 read -r wx wy _ _ < <(window_geometry "$WINDOW")
 frame=3  # the window draws its own dialog frame around the client area

@@ -5,6 +5,8 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 BINARY="$1"
+# Under AddressSanitizer freed memory waits in a quarantine: the RSS measured here is to be ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0"
 
 rss_kb() { awk '/^VmRSS/{print $2}' "/proc/$PROGRAM_PID/status"; }
 

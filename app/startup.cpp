@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "about_window/propos.h"
-#include "platform/system/sdl/sdl_system.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/font_config.h"
@@ -29,11 +28,14 @@ std::string ClassNameOf(const std::exception& error) {
 
 }  // namespace
 
+bool FontsReady() {
+  if (SetUpFonts()) return true;
+  std::fprintf(stderr, "tromalix: aucune police de caractères utilisable\n");
+  return false;
+}
+
 int RunProgram(sys::System& system) {
-  if (!SetUpFonts()) {
-    std::fprintf(stderr, "tromalix: aucune police de caractères utilisable\n");
-    return 1;
-  }
+  if (!FontsReady()) return 1;
   auto application = std::make_unique<TApplication>(system);
   try {
     Application->Initialize();
@@ -56,14 +58,4 @@ int RunProgram(sys::System& system) {
   Form1 = nullptr;
   ProposForm = nullptr;
   return 0;
-}
-
-int RunTromalix() {
-  std::string error;
-  std::unique_ptr<sys::System> system = sys::openSdlSystem(error);
-  if (!system) {
-    std::fprintf(stderr, "tromalix: impossible d'ouvrir l'écran (%s)\n", error.c_str());
-    return 1;
-  }
-  return RunProgram(*system);
 }

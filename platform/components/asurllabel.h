@@ -26,6 +26,7 @@ class TAsUrlLabel : public vcl::TLabel {
   void MouseLeave() override;
   void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y, bool doubleClick) override;
   void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+  void CancelPress() override { pressed_ = false; }
   // The link's own click event, then the address, without its surrounding blanks, to the opener.
   void Click() override;
 

@@ -200,6 +200,11 @@ void TXiButton::DoExit() {
   SetLook(TXiLook::Normal);
 }
 
+void TXiButton::CancelPress() {
+  pressed_ = clickOnRelease_ = spaceDown_ = false;
+  if (look_ == TXiLook::Down) SetLook(TXiLook::Normal);
+}
+
 void TXiButton::Click() {
   if (TCustomForm* form = Form()) form->ModalResult = ModalResult;
   look_ = TXiLook::Normal;

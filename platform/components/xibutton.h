@@ -53,6 +53,7 @@ class TXiButton : public vcl::TWinControl {
   bool KeyUp(sys::Key key, char ch, vcl::TShiftState shift) override;
   bool DialogKey(sys::Key key, vcl::TShiftState shift) override;
   void DoExit() override;
+  void CancelPress() override;
   // The form's modal result from ModalResult, the normal look drawn, then OnClick.
   void Click() override;
 

@@ -42,8 +42,11 @@ struct Event {
     MouseMove, MouseDown, MouseUp, MouseLeftWindow, KeyDown, KeyUp,
     CloseRequested,  // the window manager's close for one window
     Exposed,         // the window's contents were lost and must be presented again
+    Moved,           // the window's own top-left is now at (x, y) of the screen
+    FocusIn,         // the window got the keyboard focus of the window system
+    FocusOut,        // ... and lost it: a release may never come
     Restore,         // the task-bar entry of a minimised application was restored
-    EndSession,      // SIGTERM, the display going away, logging off: end without a question
+    EndSession,      // a signal, the display going away, logging off: end without a question
   };
   Kind kind = Kind::MouseMove;
   WindowId window = 0;
@@ -56,12 +59,29 @@ struct Event {
   Modifiers mods;
 };
 
+enum class WindowKind { Normal, Dialog };
+
 struct WindowOptions {
   std::string title;
-  int x = 0, y = 0, width = 1, height = 1;  // outer size; the class library draws any frame itself
-  bool decorated = false;                   // a native title bar and close box from the window manager
+  // The window's own top-left and size; a window manager's frame goes around it.
+  int x = 0, y = 0, width = 1, height = 1;
+  WindowKind kind = WindowKind::Normal;
+  bool decorated = false;  // a native title bar and close box from the window manager
+  bool modal = false;      // blocks its owner (transientFor) while shown
   bool skipTaskbar = false;
   WindowId transientFor = 0;
+};
+
+// What a window manager puts around a window on each side; all zero without one.
+struct FrameExtents {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  bool operator==(const FrameExtents&) const = default;
+};
+
+// One size of the program's icon: 0xAARRGGBB, not premultiplied, rows from the top down.
+struct Icon {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> argb;
 };
 
 // One top-level window: a framebuffer of its outer size that the class library presents to.
@@ -73,16 +93,21 @@ class Window {
   virtual void setBounds(int x, int y, int width, int height) = 0;
   virtual void show() = 0;
   virtual void hide() = 0;
-  virtual void raise() = 0;
+  // Raises the window and gives it the keyboard focus, with or without a window manager.
+  virtual void activate() = 0;
   virtual void minimize() = 0;
+  virtual FrameExtents frameExtents() = 0;
   virtual void setCursor(Cursor cursor) = 0;
-  virtual void setIcon(const std::uint32_t* argb, int width, int height) = 0;
-  // Copies `area` of an XRGB32 image of the window's size onto the screen in one operation.
+  virtual void setIcons(const std::vector<Icon>& icons) = 0;
+  // Copies `area` of an XRGB32 image of the window's size onto the screen in one operation. The
+  // window keeps what it was given, so lost contents come back without the class library.
   virtual void present(const std::uint32_t* pixels, int stride, Rect area) = 0;
 };
 
+// The primary monitor: its size, its resolution, and its top-left on the whole screen.
 struct Screen {
   int width = 1024, height = 768, pixelsPerInch = 96;
+  int x = 0, y = 0;
 };
 
 // What the launcher asked of the first window: normal, maximised or minimised.

@@ -11,10 +11,6 @@ namespace vcl {
 
 TApplication* Application = nullptr;
 
-namespace {
-constexpr int kWindowIconSize = 48;
-}  // namespace
-
 TApplication::TApplication(sys::System& system)
     : TComponent(nullptr), system_(system) {
   if (auto ico = FindResource("MAINICON")) icons_ = IconsFromIco(*ico);
@@ -49,9 +45,10 @@ void TApplication::FormCreated(TCustomForm* form) {
   mainForm_ = form;
   form->HandleNeeded();
   form->SystemWindow()->setTitle(Title);
-  // The window system takes one picture here: the largest, which it scales down best.
-  for (const TIcon& icon : icons_)
-    if (icon.width == kWindowIconSize) form->SystemWindow()->setIcon(icon.argb.data(), icon.width, icon.height);
+  // Every size the icon comes in; the window manager picks the one it shows.
+  std::vector<sys::Icon> sizes;
+  for (const TIcon& icon : icons_) sizes.push_back({icon.width, icon.height, icon.argb});
+  form->SystemWindow()->setIcons(sizes);
 }
 
 // ---------------------------------------------------------------- loop

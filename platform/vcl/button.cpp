@@ -98,7 +98,7 @@ void TButton::DoExit() {
 }
 
 void TButton::Release() {
-  pressed_ = spaceDown_ = false;
+  pressed_ = pointerInside_ = spaceDown_ = false;
   Invalidate();
 }
 

@@ -30,6 +30,7 @@ class TButton : public TWinControl {
   bool DialogChar(char ch) override;
   void DoEnter() override { Invalidate(); }
   void DoExit() override;
+  void CancelPress() override { Release(); }
 
  private:
   // A default button answers Enter only while no other button has the focus.

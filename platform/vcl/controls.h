@@ -77,6 +77,8 @@ class TControl : public TComponent {
   virtual void MouseMove(TShiftState shift, int x, int y);
   virtual void MouseEnter() {}
   virtual void MouseLeave() {}
+  // The release of a press will not come (the focus went, a modal showing ended): drop the press.
+  virtual void CancelPress() {}
   virtual void Click();
   virtual void DblClick();
   // Takes the parent's font again while ParentFont is on, down through the children.

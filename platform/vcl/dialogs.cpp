@@ -127,7 +127,9 @@ sys::WindowOptions TMessageForm::WindowOptions() const {
   sys::WindowOptions options = TCustomForm::WindowOptions();
   TCustomForm* main = Application ? Application->MainForm() : nullptr;
   options.title = Caption;
+  options.kind = sys::WindowKind::Dialog;
   options.transientFor = Owned && main && main->SystemWindow() ? main->SystemWindow()->id() : 0;
+  options.modal = options.transientFor != 0;
   options.skipTaskbar = options.transientFor != 0;
   return options;
 }

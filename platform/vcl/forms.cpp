@@ -67,18 +67,20 @@ void TCustomForm::SetClientSize(int width, int height) {
   Width = width + 2 * FrameWidth();
   Height = height + 2 * FrameWidth() + (hasCaption_ ? kCaptionHeight : 0);
   if (window_) {
-    TRect buffer = BufferRect(ClientRect());
-    window_->setBounds(Left, Top, Inset() ? Width : buffer.w, Inset() ? Height : buffer.h);
+    sys::Rect bounds = SystemBounds();
+    window_->setBounds(bounds.x, bounds.y, bounds.w, bounds.h);
     buffer_.reset();
     InvalidateRect(ClientRect());
   }
 }
 
+// The system window is made here, already without a caption: a window manager reads the
+// decorations once, before the first map.
 void TCustomForm::RemoveCaption() {
   if (!hasCaption_) return;
-  HandleNeeded();
   hasCaption_ = false;
   Height -= kCaptionHeight;
+  HandleNeeded();
   SetClientSize(ClientWidth(), ClientHeight());
 }
 
@@ -87,15 +89,21 @@ int TCustomForm::Inset() const { return hasCaption_ ? 0 : FrameWidth(); }
 
 TRect TCustomForm::BufferRect(TRect area) const { return {area.x + Inset(), area.y + Inset(), area.w, area.h}; }
 
+sys::Rect TCustomForm::SystemBounds() const {
+  if (Inset()) return {Left, Top, Width, Height};
+  return {Left + frame_.left, Top + frame_.top, ClientWidth(), ClientHeight()};
+}
+
 sys::WindowOptions TCustomForm::WindowOptions() const {
   sys::WindowOptions o;
   TCustomForm* main = Application ? Application->MainForm() : nullptr;
   bool isMain = !main || main == this;
   o.title = isMain && Application ? Application->Title : Caption;
-  o.x = Left;
-  o.y = Top;
-  o.width = Inset() ? Width : ClientWidth();
-  o.height = Inset() ? Height : ClientHeight();
+  sys::Rect bounds = SystemBounds();
+  o.x = bounds.x;
+  o.y = bounds.y;
+  o.width = bounds.w;
+  o.height = bounds.h;
   o.decorated = hasCaption_;
   o.skipTaskbar = !isMain;
   if (!isMain && main->SystemWindow()) o.transientFor = main->SystemWindow()->id();
@@ -189,28 +197,33 @@ void TCustomForm::PlaceAtFirstShowing() {
   if (!Application) return;
   sys::Screen screen = Application->System().screen();
   if (WindowState == TWindowState::wsMaximized) {
-    Left = Top = 0;
+    Left = screen.x;
+    Top = screen.y;
     SetClientSize(screen.width - 2 * FrameWidth(), screen.height - 2 * FrameWidth());
     return;
   }
   if (Position == TPosition::poScreenCenter) {
-    Left = std::max(0, (screen.width - Width) / 2);
-    Top = std::max(0, (screen.height - Height) / 2);
+    // The outer size: our own frame, or the one the window manager really gives.
+    int width = Inset() ? Width : ClientWidth() + frame_.left + frame_.right;
+    int height = Inset() ? Height : ClientHeight() + frame_.top + frame_.bottom;
+    Left = screen.x + std::max(0, (screen.width - width) / 2);
+    Top = screen.y + std::max(0, (screen.height - height) / 2);
   }
 }
 
 void TCustomForm::Show() {
   HandleNeeded();
+  if (hasCaption_) frame_ = window_->frameExtents();
   if (!shownBefore_) {
     PlaceAtFirstShowing();
     Position = TPosition::poDesigned;  // later showings keep the place
     shownBefore_ = true;
   }
-  TRect buffer = BufferRect(ClientRect());
-  window_->setBounds(Left, Top, Inset() ? Width : buffer.w, Inset() ? Height : buffer.h);
+  sys::Rect bounds = SystemBounds();
+  window_->setBounds(bounds.x, bounds.y, bounds.w, bounds.h);
   Visible = true;
   window_->show();
-  window_->raise();
+  window_->activate();
   InvalidateRect({-Inset(), -Inset(), Width, Height});
   Activate();
 }
@@ -257,8 +270,12 @@ TModalResult TCustomForm::ShowModal() {
       form.Hide();
       form.modal_ = false;
       for (TCustomForm* f : disabled) f->SetEnabled(true);
-      if ((wasActive || !Application->ActiveForm()) && previous && previous != &form && previous->Visible)
+      // Whatever the showing swallowed, no release is still awaited.
+      for (TCustomForm* f : Application->Forms()) f->CancelPresses();
+      if ((wasActive || !Application->ActiveForm()) && previous && previous != &form && previous->Visible) {
         previous->Activate();
+        if (previous->window_) previous->window_->activate();  // the window system's focus too
+      }
     }
   } restore{*this, disabled, previous};
   Show();
@@ -488,9 +505,40 @@ void TCustomForm::HandleEvent(const sys::Event& e) {
     case Kind::Exposed:
       InvalidateRect({-Inset(), -Inset(), Width, Height});
       break;
+    case Kind::Moved:
+      Moved(e.x, e.y);
+      break;
+    case Kind::FocusIn:
+    case Kind::FocusOut:
+      FocusChanged(e.kind == Kind::FocusIn);
+      break;
     default:
       break;
   }
+}
+
+// The window manager moved the window: a later showing finds it there.
+void TCustomForm::Moved(int x, int y) {
+  Left = x - (Inset() ? 0 : frame_.left);
+  Top = y - (Inset() ? 0 : frame_.top);
+}
+
+void TCustomForm::FocusChanged(bool gained) {
+  CancelPresses();
+  if (gained && Enabled && Visible && !Active()) Activate();
+}
+
+void TCustomForm::CancelPresses() {
+  capture_ = nullptr;
+  buttonsDown_ = 0;
+  lastPressed_ = nullptr;
+  std::function<void(TWinControl&)> cancel = [&](TWinControl& parent) {
+    for (TControl* c : parent.Controls()) {
+      c->CancelPress();
+      if (auto* w = dynamic_cast<TWinControl*>(c)) cancel(*w);
+    }
+  };
+  cancel(*this);
 }
 
 void TCustomForm::HandleMouse(const sys::Event& e, int x, int y) {

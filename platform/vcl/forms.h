@@ -27,7 +27,8 @@ class TCustomForm : public TWinControl {
   ~TCustomForm() override;
   VCL_DECLARE_PUBLISHED();
 
-  // Height of a title bar on this system, which removing the caption takes off the window.
+  // Height the class library reckons for a title bar, which removing the caption takes off the
+  // window; where a real frame is placed, the window manager's own extents count instead.
   static constexpr int kCaptionHeight = 18;
 
   TFormBorderStyle BorderStyle = TFormBorderStyle::bsSizeable;
@@ -89,6 +90,9 @@ class TCustomForm : public TWinControl {
   void HandleEvent(const sys::Event& event);
   // Options for the system window; message boxes ask for native decorations.
   virtual sys::WindowOptions WindowOptions() const;
+  // Forgets every press whose release has not come: capture, buttons held, controls held down.
+  // A focus change or the end of a modal showing may take the release elsewhere.
+  void CancelPresses();
 
   // Called by controls that go away while the form still points at them.
   void ControlGone(TControl* control);
@@ -120,6 +124,10 @@ class TCustomForm : public TWinControl {
  private:
   void ApplyScaling(int screenPpi);
   void PlaceAtFirstShowing();
+  // Where the system window goes: the form's own top-left, inside any window manager's frame.
+  sys::Rect SystemBounds() const;
+  void Moved(int x, int y);
+  void FocusChanged(bool gained);
   void PaintArea(TRect clientArea);
   void PaintControl(TCanvas& canvas, TControl& control);
   void PaintChildren(TCanvas& canvas, TWinControl& parent);
@@ -133,6 +141,7 @@ class TCustomForm : public TWinControl {
   void DoCreate();
 
   bool hasCaption_ = true;
+  sys::FrameExtents frame_;  // the window manager's frame around a window with a caption
   bool modal_ = false;
   bool shownBefore_ = false;
   int pendingClientWidth_ = -1, pendingClientHeight_ = -1;

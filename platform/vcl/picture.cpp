@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/system/sdl/bmp_reader.h"
+#include "platform/vcl/bmp_reader.h"
 #include "platform/vcl/classes.h"
 
 namespace vcl {
@@ -21,7 +21,7 @@ void RegisterGraphicClass(const std::string& className, GraphicReader reader) {
 
 std::unique_ptr<TBitmap> BitmapFromBmp(const std::uint8_t* data, std::size_t size) {
   std::string error;
-  std::optional<sys::DecodedImage> image = sys::DecodeBmp(data, size, error);
+  std::optional<DecodedImage> image = DecodeBmp(data, size, error);
   if (!image) throw EReadError("image incorrecte : " + error);
   auto bitmap = std::make_unique<TBitmap>(image->width, image->height);
   for (int y = 0; y < image->height; ++y)

@@ -24,6 +24,7 @@ class TRadioButton : public TWinControl {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   bool KeyDown(sys::Key key, char ch, TShiftState shift, bool repeat) override;
   bool KeyUp(sys::Key key, char ch, TShiftState shift) override;
+  void CancelPress() override { mousePressed_ = spacePressed_ = false; }
   void Paint(TCanvas& canvas) override;
 
  private:

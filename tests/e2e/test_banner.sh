@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The real program on a real X server: the main window shows the banner's and the strips'
 # gradients at their colours, the gradient through the banner picture's black, and carries the
-# 48 by 48 icon.
+# icon at 16, 32 and 48 pixels.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 BINARY="$1"
 
-start_xserver :64
+start_xserver
 start_program "$BINARY"
 read -r wx wy _ _ < <(window_geometry "$WINDOW")
 frame=3  # the window draws its own dialog frame around the client area
@@ -33,11 +33,10 @@ expect "thin strip, white at the left" 4 496 fcfdfc
 expect "thin strip, green in the middle" 398 496 058205
 expect "vertical strip, green half-way down" 704 279 028102
 
-icon=$(xprop -id "$WINDOW" _NET_WM_ICON | head -c 200)
-case "$icon" in
-  *"Icon (48 x 48)"* | *"= 48, 48,"*) echo "ok   the window carries the 48 by 48 icon" ;;
-  *) echo "FAIL the window's icon: $icon"; failures=$((failures + 1)) ;;
+icons=$(xprop -id "$WINDOW" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+case "$icons" in
+  "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) ") echo "ok   the window carries the icon at 16, 32 and 48" ;;
+  *) echo "FAIL the window's icons: $icons"; failures=$((failures + 1)) ;;
 esac
-
 [ "$failures" -eq 0 ] || fail "$failures colour(s) wrong"
 echo "ok"

@@ -4,6 +4,8 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 BINARY="$1"
+# Under AddressSanitizer freed memory waits in a quarantine: the RSS measured here is to be ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0"
 FRAME=3  # the window draws its own dialog frame around the client area
 ROUNDS=200
 

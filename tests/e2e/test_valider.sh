@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 BINARY="$1"
 FRAME=3  # the window draws its own dialog frame around the client area
 
-start_xserver :63
+start_xserver
 start_program "$BINARY"
 read -r wx wy _ _ < <(window_geometry "$WINDOW")
 

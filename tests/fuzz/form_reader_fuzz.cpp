@@ -40,10 +40,11 @@ class WindowWithoutPixels : public sys::Window {
   void setBounds(int, int, int, int) override {}
   void show() override {}
   void hide() override {}
-  void raise() override {}
+  void activate() override {}
   void minimize() override {}
+  sys::FrameExtents frameExtents() override { return {}; }
   void setCursor(sys::Cursor) override {}
-  void setIcon(const std::uint32_t*, int, int) override {}
+  void setIcons(const std::vector<sys::Icon>&) override {}
   void present(const std::uint32_t*, int, sys::Rect) override {}
 
  private:

@@ -172,8 +172,8 @@ TEST(ConfirmationBox, OpensCentredWithTheFocusOnOuiWhichIsTheDefaultAndNonTheCan
   ModalScript script(app, {[&] {
     TMessageForm& box = *shownBox();
     sys::HeadlessWindow& window = app.window(box);
-    EXPECT_EQ(window.options.x, (1280 - box.Width) / 2);
-    EXPECT_EQ(window.options.y, (1024 - box.Height) / 2);
+    EXPECT_EQ(window.options.x, (1280 - window.width()) / 2) << "no window manager: no frame";
+    EXPECT_EQ(window.options.y, (1024 - window.height()) / 2);
     EXPECT_TRUE(window.visible);
     EXPECT_EQ(box.ActiveControl(), box.Button(vcl::mbYes));
     EXPECT_TRUE(box.Button(vcl::mbYes)->Default);
@@ -182,6 +182,24 @@ TEST(ConfirmationBox, OpensCentredWithTheFocusOnOuiWhichIsTheDefaultAndNonTheCan
     queueKey(app, Key::Escape);
   }});
   askYesNo();
+}
+
+// The window's own top-left sits inside the frame, and the frame is what is centred.
+TEST(ConfirmationBox, CentresTheFrameTheWindowManagerReallyGivesIt) {
+  const sys::FrameExtents frames[] = {{}, {1, 1, 20, 1}, {4, 6, 30, 8}};
+  for (const sys::FrameExtents& frame : frames) {
+    TwoWindows app;
+    app.system.managerFrame = frame;
+    ModalScript script(app, {[&] {
+      const sys::HeadlessWindow& window = app.window(*shownBox());
+      int outerWidth = window.width() + frame.left + frame.right;
+      int outerHeight = window.height() + frame.top + frame.bottom;
+      EXPECT_EQ(window.options.x - frame.left, (1280 - outerWidth) / 2) << frame.top;
+      EXPECT_EQ(window.options.y - frame.top, (1024 - outerHeight) / 2) << frame.top;
+      queueKey(app, Key::Escape);
+    }});
+    askYesNo();
+  }
 }
 
 TEST(ConfirmationBox, WrapsALongTextAtHalfTheScreenWidth) {

@@ -41,7 +41,7 @@ std::string runs(const vcl::TIcon& icon, int x0, int y0, int dx, int dy) {
 
 }  // namespace
 
-TEST(Icon, ComesAt16_32And48AndTheMainWindowCarriesThe48) {
+TEST(Icon, ComesAt16_32And48AndTheMainWindowCarriesThemAll) {
   HeadlessProgram program;
   std::vector<int> sizes;
   for (const vcl::TIcon& icon : program.application->Icons()) {
@@ -50,9 +50,11 @@ TEST(Icon, ComesAt16_32And48AndTheMainWindowCarriesThe48) {
   }
   ASSERT_EQ(sizes, (std::vector<int>{16, 32, 48}));
   sys::HeadlessWindow& window = program.window(*Form1);
-  EXPECT_EQ(window.iconWidth, 48);
-  EXPECT_EQ(window.iconHeight, 48);
-  EXPECT_EQ(window.icon, program.application->Icons()[2].argb);
+  ASSERT_EQ(window.icons.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(window.icons[i].width, sizes[i]);
+    EXPECT_EQ(window.icons[i].argb, program.application->Icons()[i].argb);
+  }
 }
 
 TEST(Icon, EverySizeShowsBannerBarAndBaselineInSolidColours) {

@@ -90,8 +90,9 @@ TEST(Quitter, AskedAgainMakesANewBoxCentredAgainWithTheFocusOnOui) {
                                [&] {
                                  vcl::TMessageForm& box = *shownBox();
                                  EXPECT_NE(box.SystemWindow()->id(), first);
-                                 EXPECT_EQ(program.window(box).options.x, (1280 - box.Width) / 2);
-                                 EXPECT_EQ(program.window(box).options.y, (1024 - box.Height) / 2);
+                                 const sys::HeadlessWindow& window = program.window(box);
+                                 EXPECT_EQ(window.options.x, (1280 - window.width()) / 2);
+                                 EXPECT_EQ(window.options.y, (1024 - window.height()) / 2);
                                  EXPECT_EQ(box.ActiveControl(), box.Button(vcl::mbYes));
                                  queueKey(program, Key::Escape);
                                }});

@@ -64,12 +64,6 @@ void HeadlessWindow::setBounds(int x, int y, int width, int height) {
   options.height = height;
 }
 
-void HeadlessWindow::setIcon(const std::uint32_t* argb, int width, int height) {
-  icon.assign(argb, argb + std::size_t(width) * height);
-  iconWidth = width;
-  iconHeight = height;
-}
-
 void HeadlessWindow::present(const std::uint32_t* pixels, int stride, Rect area) {
   area = area.intersected({0, 0, options.width, options.height});
   for (int y = area.y; y < area.y + area.h; ++y)

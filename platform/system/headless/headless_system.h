@@ -38,6 +38,8 @@ class HeadlessSystem : public System {
   // Called when a loop finds no input left; it may inject more. When it injects nothing the loop
   // gets an end of session, so a test can never hang in a nested loop.
   std::function<void()> whenIdle;
+  // What a window manager puts around the windows that ask for its decorations; zero: no manager.
+  FrameExtents managerFrame;
   // Called after every present of any window with the area copied, for measurements.
   std::function<void(const HeadlessWindow&, Rect)> whenPresented;
 
@@ -76,10 +78,11 @@ class HeadlessWindow : public Window {
   void setBounds(int x, int y, int width, int height) override;
   void show() override { visible = true; minimized = false; }
   void hide() override { visible = false; }
-  void raise() override { ++raises; }
+  void activate() override { ++activations; }
   void minimize() override { minimized = true; }
+  FrameExtents frameExtents() override { return options.decorated ? system_.managerFrame : FrameExtents{}; }
   void setCursor(Cursor c) override { cursor = c; }
-  void setIcon(const std::uint32_t* argb, int width, int height) override;
+  void setIcons(const std::vector<Icon>& all) override { icons = all; }
   void present(const std::uint32_t* pixels, int stride, Rect area) override;
 
   // The colour at (x, y) of the outer window as 0xRRGGBB.
@@ -89,11 +92,10 @@ class HeadlessWindow : public Window {
 
   WindowOptions options;
   bool visible = false, minimized = false;
-  int raises = 0, presents = 0;
+  int activations = 0, presents = 0;
   Rect lastPresented;
   Cursor cursor = Cursor::Arrow;
-  std::vector<std::uint32_t> icon;
-  int iconWidth = 0, iconHeight = 0;
+  std::vector<Icon> icons;
 
  private:
   HeadlessSystem& system_;

@@ -1,5 +1,5 @@
-// Windows bitmap files held in memory, decoded by SDL's reader. Needs no display, so the tests
-// and the build's tools use it as the program does.
+// Windows bitmap files held in memory, decoded here in plain C++: the pictures of the form
+// definitions are read the same way by the program, its tests and the build's tools.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace sys {
+namespace vcl {
 
 struct DecodedImage {
   int width = 0, height = 0;
@@ -16,7 +16,8 @@ struct DecodedImage {
 };
 
 // The picture in `data`, or nothing with the reason in `error`. Only uncompressed bitmaps are
-// read, and only when the file holds every row its header announces.
+// read (1, 4 and 8 bits with a palette; 16, 24 and 32 bits), and only when the file holds every
+// row its header announces.
 std::optional<DecodedImage> DecodeBmp(const std::uint8_t* data, std::size_t size, std::string& error);
 
-}  // namespace sys
+}  // namespace vcl

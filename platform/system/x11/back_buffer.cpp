@@ -1,0 +1,136 @@
+#include "platform/system/x11/back_buffer.h"
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/system/x11/connection.h"
+
+namespace sys::x11 {
+namespace {
+
+constexpr int kNativeOrder = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+
+void maskShape(unsigned long mask, int& shift, int& bits) {
+  shift = mask ? std::countr_zero(mask) : 0;
+  bits = std::popcount(mask);
+}
+
+}  // namespace
+
+BackBuffer::BackBuffer(Connection& connection, int width, int height)
+    : connection_(connection), width_(std::max(1, width)), height_(std::max(1, height)) {
+  Visual* visual = connection.visual();
+  maskShape(visual->red_mask, redShift_, redBits_);
+  maskShape(visual->green_mask, greenShift_, greenBits_);
+  maskShape(visual->blue_mask, blueShift_, blueBits_);
+  if (!attachShared()) createPlain();
+}
+
+BackBuffer::~BackBuffer() {
+  Display* display = connection_.display();
+  if (shared_) {
+    XShmDetach(display, &segment_);
+    XSync(display, False);  // the server lets go of the segment before we do
+    image_->data = nullptr;
+    XDestroyImage(image_);
+    shmdt(segment_.shmaddr);
+  } else if (image_) {
+    XDestroyImage(image_);  // frees the pixels too
+  }
+}
+
+// Shared memory works only with a server on this machine that offers it; anything else falls back.
+bool BackBuffer::attachShared() {
+  Display* display = connection_.display();
+  if (!XShmQueryExtension(display) || ImageByteOrder(display) != kNativeOrder) return false;
+  XImage* image = XShmCreateImage(display, connection_.visual(), unsigned(connection_.depth()), ZPixmap, nullptr,
+                                  &segment_, unsigned(width_), unsigned(height_));
+  if (!image) return false;
+  segment_.shmid = shmget(IPC_PRIVATE, std::size_t(image->bytes_per_line) * height_, IPC_CREAT | 0600);
+  if (segment_.shmid < 0) {
+    XDestroyImage(image);
+    return false;
+  }
+  segment_.shmaddr = image->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+  segment_.readOnly = False;
+  int errorsBefore = Connection::errorsSeen();
+  bool attached = segment_.shmaddr != reinterpret_cast<char*>(-1) && XShmAttach(display, &segment_);
+  XSync(display, False);
+  attached = attached && Connection::errorsSeen() == errorsBefore;
+  shmctl(segment_.shmid, IPC_RMID, nullptr);  // gone once both sides let go
+  if (!attached) {
+    if (segment_.shmaddr != reinterpret_cast<char*>(-1)) shmdt(segment_.shmaddr);
+    image->data = nullptr;
+    XDestroyImage(image);
+    return false;
+  }
+  image_ = image;
+  shared_ = true;
+  return true;
+}
+
+void BackBuffer::createPlain() {
+  Display* display = connection_.display();
+  int pad = connection_.depth() == 16 ? 16 : 32;
+  image_ = XCreateImage(display, connection_.visual(), unsigned(connection_.depth()), ZPixmap, 0, nullptr,
+                        unsigned(width_), unsigned(height_), pad, 0);
+  image_->byte_order = kNativeOrder;  // Xlib swaps for a server of the other order
+  image_->data = static_cast<char*>(std::calloc(std::size_t(image_->bytes_per_line), std::size_t(height_)));
+}
+
+void BackBuffer::convertRow(const std::uint32_t* from, char* to, int count) const {
+  auto part = [](std::uint32_t rgb, int at, int bits, int shift) {
+    return (rgb >> (at + 8 - bits) & ((1u << bits) - 1)) << shift;
+  };
+  if (image_->bits_per_pixel == 32) {
+    if (redShift_ == 16 && greenShift_ == 8 && blueShift_ == 0 && redBits_ == 8) {
+      std::memcpy(to, from, std::size_t(count) * 4);
+      return;
+    }
+    auto* out = reinterpret_cast<std::uint32_t*>(to);
+    for (int i = 0; i < count; ++i)
+      out[i] = part(from[i], 16, redBits_, redShift_) | part(from[i], 8, greenBits_, greenShift_) |
+               part(from[i], 0, blueBits_, blueShift_);
+    return;
+  }
+  auto* out = reinterpret_cast<std::uint16_t*>(to);
+  for (int i = 0; i < count; ++i)
+    out[i] = std::uint16_t(part(from[i], 16, redBits_, redShift_) | part(from[i], 8, greenBits_, greenShift_) |
+                           part(from[i], 0, blueBits_, blueShift_));
+}
+
+void BackBuffer::store(const std::uint32_t* pixels, int stride, Rect area) {
+  area = area.intersected({0, 0, width_, height_});
+  if (area.empty()) return;
+  if (serverReading_) {
+    XSync(connection_.display(), False);
+    serverReading_ = false;
+  }
+  int bytesPerPixel = image_->bits_per_pixel / 8;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const std::uint32_t* from = pixels + std::size_t(y) * (std::size_t(stride) / 4) + area.x;
+    char* to = image_->data + std::size_t(y) * image_->bytes_per_line + std::size_t(area.x) * bytesPerPixel;
+    convertRow(from, to, area.w);
+  }
+  holdsPicture_ = true;
+}
+
+void BackBuffer::put(Drawable drawable, GC gc, Rect area) {
+  area = area.intersected({0, 0, width_, height_});
+  if (area.empty() || !holdsPicture_) return;
+  Display* display = connection_.display();
+  if (shared_) {
+    XShmPutImage(display, drawable, gc, image_, area.x, area.y, area.x, area.y, unsigned(area.w), unsigned(area.h),
+                 False);
+    serverReading_ = true;
+  } else {
+    XPutImage(display, drawable, gc, image_, area.x, area.y, area.x, area.y, unsigned(area.w), unsigned(area.h));
+  }
+}
+
+}  // namespace sys::x11

@@ -223,7 +223,7 @@ void TCustomForm::Show() {
   window_->setBounds(bounds.x, bounds.y, bounds.w, bounds.h);
   Visible = true;
   window_->show();
-  window_->activate();
+  TakeSystemFocus();
   InvalidateRect({-Inset(), -Inset(), Width, Height});
   Activate();
 }
@@ -274,7 +274,7 @@ TModalResult TCustomForm::ShowModal() {
       for (TCustomForm* f : Application->Forms()) f->CancelPresses();
       if ((wasActive || !Application->ActiveForm()) && previous && previous != &form && previous->Visible) {
         previous->Activate();
-        if (previous->window_) previous->window_->activate();  // the window system's focus too
+        previous->TakeSystemFocus();
       }
     }
   } restore{*this, disabled, previous};
@@ -486,6 +486,8 @@ void TCustomForm::UpdateHover(TControl* now) {
 
 void TCustomForm::HandleEvent(const sys::Event& e) {
   using Kind = sys::Event::Kind;
+  // A click brings back a focus that went elsewhere.
+  if (e.kind == Kind::MouseDown && Enabled && Visible && !systemFocus_) TakeSystemFocus();
   switch (e.kind) {
     case Kind::MouseMove:
     case Kind::MouseDown:
@@ -524,8 +526,14 @@ void TCustomForm::Moved(int x, int y) {
 }
 
 void TCustomForm::FocusChanged(bool gained) {
+  systemFocus_ = gained;
   CancelPresses();
   if (gained && Enabled && Visible && !Active()) Activate();
+}
+
+void TCustomForm::TakeSystemFocus() {
+  if (window_) window_->activate();
+  systemFocus_ = true;
 }
 
 void TCustomForm::CancelPresses() {

@@ -128,6 +128,8 @@ class TCustomForm : public TWinControl {
   sys::Rect SystemBounds() const;
   void Moved(int x, int y);
   void FocusChanged(bool gained);
+  // Asks the window system for the keyboard focus: with no window manager nobody else does.
+  void TakeSystemFocus();
   void PaintArea(TRect clientArea);
   void PaintControl(TCanvas& canvas, TControl& control);
   void PaintChildren(TCanvas& canvas, TWinControl& parent);
@@ -142,6 +144,7 @@ class TCustomForm : public TWinControl {
 
   bool hasCaption_ = true;
   sys::FrameExtents frame_;  // the window manager's frame around a window with a caption
+  bool systemFocus_ = false;  // the window has, or has been given, the window system's focus
   bool modal_ = false;
   bool shownBefore_ = false;
   int pendingClientWidth_ = -1, pendingClientHeight_ = -1;

@@ -52,6 +52,14 @@ BOX=$(wait_window '^Confirmation$') || fail "Quitter no longer asks after a rele
 xdotool key --window "$BOX" n
 wait_gone '^Confirmation$' || fail "a later box ignores its keys"
 click_main 705 298
-wait_window 'A propos' >/dev/null || fail "A propos no longer opens after a release that found its window gone"
+ABOUT=$(wait_window 'A propos') || fail "A propos no longer opens after a release that found its window gone"
+read -r ax ay aw ah < <(window_geometry "$ABOUT")
+xdotool mousemove $((ax + 20)) $((ay + ah - 20)) sleep 0.2 click 3
+wait_gone 'A propos' || fail "a right-click did not close the About window"
+
+# The focus taken away: a click on the main window brings it back.
+xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id/{print $4}')"
+click_main 420 450
+focus_on_main "after a click on the main window"
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "ok"

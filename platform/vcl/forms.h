@@ -130,6 +130,9 @@ class TCustomForm : public TWinControl {
   void FocusChanged(bool gained);
   // Asks the window system for the keyboard focus: with no window manager nobody else does.
   void TakeSystemFocus();
+  // Arrow keys: the focus moves to the next control of the focused one's own group that can take
+  // it, wrapping around.
+  void SelectSibling(bool forward);
   void PaintArea(TRect clientArea);
   void PaintControl(TCanvas& canvas, TControl& control);
   void PaintChildren(TCanvas& canvas, TWinControl& parent);

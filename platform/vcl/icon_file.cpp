@@ -2,7 +2,7 @@
 // read; those in the older bitmap form, which our build never writes, are passed over.
 #include <cstdint>
 
-#include "platform/vcl/graphics.h"
+#include "platform/vcl/icon.h"
 
 namespace vcl {
 

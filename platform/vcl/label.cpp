@@ -28,7 +28,7 @@ void TLabel::CaptionChanged() {
 
 void TLabel::AdjustBounds() {
   if (!autoSize_ || Loading()) return;
-  TCanvas measure(nullptr, 0, 0);  // measuring needs no surface
+  TCanvas measure;  // measuring needs no surface
   if (WordWrap) {
     SetBounds(Left, Top, Width, measure.TextBlockHeight(Caption, Font, Width, true));
   } else {

@@ -313,7 +313,7 @@ TEST(Labels, WithAutoSizeTakeTheirTextsSizeAndWithoutItClipTheirText) {
   }
   sized.SetBounds(620, 110, 5, 5);
   sized.SetCaption("E mail :");
-  vcl::TCanvas measure(nullptr, 0, 0);
+  vcl::TCanvas measure;
   vcl::TSize text = measure.TextExtent("E mail :", sized.Font);
   EXPECT_EQ(sized.Width, text.cx);
   EXPECT_EQ(sized.Height, text.cy);

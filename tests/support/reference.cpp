@@ -37,7 +37,7 @@ vcl::TFont Arial(int pixels, vcl::TColor colour, vcl::TFontStyles style) {
 }
 
 vcl::TSize TextSize(const std::string& text, const vcl::TFont& font) {
-  return vcl::TCanvas(nullptr, 0, 0).TextExtent(text, font);
+  return vcl::TCanvas().TextExtent(text, font);
 }
 
 }  // namespace testing_support

@@ -1,0 +1,155 @@
+#include "platform/vcl/canvas.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace vcl {
+
+TCanvas::TCanvas(TBitmap& bitmap)
+    : cr_(cairo_create(bitmap.Surface())), width_(bitmap.Width()), height_(bitmap.Height()), owned_(true) {}
+
+TCanvas::TCanvas(TCanvas& parent, const TRect& area)
+    : cr_(parent.cr_), width_(area.w), height_(area.h), restores_(true) {
+  cairo_save(cr_);
+  Clip(area);
+  Translate(area.x, area.y);
+}
+
+TCanvas::~TCanvas() {
+  if (owned_) cairo_destroy(cr_);
+  if (restores_) cairo_restore(cr_);
+}
+
+void TCanvas::UseColor(TColor color) {
+  TColor c = ColorToRGB(color);
+  cairo_set_source_rgb(cr_, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+}
+
+void TCanvas::Save() { cairo_save(cr_); }
+void TCanvas::Restore() { cairo_restore(cr_); }
+
+void TCanvas::Clip(const TRect& r) {
+  cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
+  cairo_clip(cr_);
+}
+
+void TCanvas::Translate(int dx, int dy) { cairo_translate(cr_, dx, dy); }
+
+bool TCanvas::ClipEmpty() const {
+  double x1, y1, x2, y2;
+  cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+  return x2 <= x1 || y2 <= y1;
+}
+
+void TCanvas::FillRect(const TRect& r, TColor color) {
+  if (r.empty()) return;
+  UseColor(color);
+  cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
+  cairo_fill(cr_);
+}
+
+void TCanvas::Pixel(int x, int y, TColor color) { FillRect({x, y, 1, 1}, color); }
+
+void TCanvas::Line(int x0, int y0, int x1, int y1, TColor color) {
+  if (y0 == y1) {
+    if (x1 > x0) FillRect({x0, y0, x1 - x0, 1}, color);
+    else if (x1 < x0) FillRect({x1 + 1, y0, x0 - x1, 1}, color);
+  } else if (x0 == x1) {
+    if (y1 > y0) FillRect({x0, y0, 1, y1 - y0}, color);
+    else FillRect({x0, y1 + 1, 1, y0 - y1}, color);
+  } else {
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+      Pixel(x0, y0, color);
+      int e2 = 2 * err;
+      if (e2 >= dy) { err += dy; x0 += sx; }
+      if (e2 <= dx) { err += dx; y0 += sy; }
+    }
+  }
+}
+
+void TCanvas::FrameRect(const TRect& r, TColor color) {
+  if (r.empty()) return;
+  FillRect({r.x, r.y, r.w, 1}, color);
+  FillRect({r.x, r.y + r.h - 1, r.w, 1}, color);
+  FillRect({r.x, r.y, 1, r.h}, color);
+  FillRect({r.x + r.w - 1, r.y, 1, r.h}, color);
+}
+
+void TCanvas::DottedFrame(const TRect& r, TColor color) {
+  for (int x = r.x; x < r.x + r.w; x += 2) {
+    Pixel(x, r.y, color);
+    Pixel(x, r.y + r.h - 1, color);
+  }
+  for (int y = r.y; y < r.y + r.h; y += 2) {
+    Pixel(r.x, y, color);
+    Pixel(r.x + r.w - 1, y, color);
+  }
+}
+
+void TCanvas::Polygon(const std::vector<std::pair<double, double>>& points, TColor color) {
+  if (points.size() < 3) return;
+  cairo_save(cr_);
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+  UseColor(color);
+  cairo_move_to(cr_, points[0].first, points[0].second);
+  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].first, points[i].second);
+  cairo_close_path(cr_);
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+  if (bitmap.Empty()) return;
+  cairo_save(cr_);
+  cairo_set_source_surface(cr_, bitmap.Surface(), x, y);
+  cairo_rectangle(cr_, x, y, bitmap.Width(), bitmap.Height());
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+}
+
+void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap, std::uint32_t transparentRgb) {
+  if (bitmap.Empty()) return;
+  int w = bitmap.Width(), h = bitmap.Height();
+  cairo_surface_t* masked = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_flush(bitmap.Surface());
+  auto* src = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(bitmap.Surface()));
+  auto* dst = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(masked));
+  int srcStride = cairo_image_surface_get_stride(bitmap.Surface()) / 4;
+  int dstStride = cairo_image_surface_get_stride(masked) / 4;
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) {
+      std::uint32_t rgb = src[row * srcStride + col] & 0xFFFFFF;
+      dst[row * dstStride + col] = rgb == transparentRgb ? 0 : 0xFF000000u | rgb;
+    }
+  cairo_surface_mark_dirty(masked);
+  cairo_save(cr_);
+  cairo_set_source_surface(cr_, masked, x, y);
+  cairo_rectangle(cr_, x, y, w, h);
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+  cairo_surface_destroy(masked);
+}
+
+void TCanvas::ReadBack(TBitmap& into) const {
+  cairo_surface_t* target = cairo_get_target(cr_);
+  if (into.Empty() || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return;
+  cairo_surface_flush(target);
+  double originX = 0, originY = 0;
+  cairo_user_to_device(cr_, &originX, &originY);
+  int left = int(std::lround(originX)), top = int(std::lround(originY));
+  int surfaceW = cairo_image_surface_get_width(target), surfaceH = cairo_image_surface_get_height(target);
+  int stride = cairo_image_surface_get_stride(target) / 4;
+  auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(target));
+  for (int y = 0; y < into.Height(); ++y)
+    for (int x = 0; x < into.Width(); ++x) {
+      int sx = left + x, sy = top + y;
+      bool inside = sx >= 0 && sy >= 0 && sx < surfaceW && sy < surfaceH;
+      into.SetPixel(x, y, inside ? data[sy * stride + sx] & 0xFFFFFF : 0);
+    }
+}
+
+}  // namespace vcl

@@ -24,8 +24,7 @@ std::unique_ptr<TBitmap> BitmapFromBmp(const std::uint8_t* data, std::size_t siz
   std::optional<DecodedImage> image = DecodeBmp(data, size, error);
   if (!image) throw EReadError("image incorrecte : " + error);
   auto bitmap = std::make_unique<TBitmap>(image->width, image->height);
-  for (int y = 0; y < image->height; ++y)
-    for (int x = 0; x < image->width; ++x) bitmap->SetPixel(x, y, image->pixels[std::size_t(y) * image->width + x]);
+  bitmap->SetPixels(image->pixels.data());
   return bitmap;
 }
 

@@ -84,7 +84,15 @@ struct Icon {
   std::vector<std::uint32_t> argb;
 };
 
-// One top-level window: a framebuffer of its outer size that the class library presents to.
+// Where the class library paints a window: XRGB32 rows of the window's outer size.
+struct PaintBuffer {
+  std::uint32_t* pixels = nullptr;
+  int stride = 0;  // bytes from one row to the next
+  int width = 0, height = 0;
+  bool fresh = false;  // nothing painted into it yet: the whole window must be painted
+};
+
+// One top-level window: a framebuffer of its outer size that the class library paints into.
 class Window {
  public:
   virtual ~Window() = default;
@@ -99,9 +107,11 @@ class Window {
   virtual FrameExtents frameExtents() = 0;
   virtual void setCursor(Cursor cursor) = 0;
   virtual void setIcons(const std::vector<Icon>& icons) = 0;
-  // Copies `area` of an XRGB32 image of the window's size onto the screen in one operation. The
-  // window keeps what it was given, so lost contents come back without the class library.
-  virtual void present(const std::uint32_t* pixels, int stride, Rect area) = 0;
+  // The window's one back buffer, valid until the next present or change of size. The window
+  // keeps it, so lost contents come back without the class library.
+  virtual PaintBuffer paintBuffer() = 0;
+  // Copies `area` of the back buffer onto the screen in one operation.
+  virtual void present(Rect area) = 0;
 };
 
 // The primary monitor: its size, its resolution, and its top-left on the whole screen.

@@ -9,6 +9,12 @@ namespace vcl {
 TBitmap::TBitmap(int width, int height)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)), width_(width), height_(height) {}
 
+TBitmap::TBitmap(std::uint32_t* pixels, int width, int height, int stride)
+    : surface_(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width,
+                                                   height, stride)),
+      width_(width),
+      height_(height) {}
+
 TBitmap::~TBitmap() {
   if (surface_) cairo_surface_destroy(surface_);
 }

@@ -11,6 +11,8 @@ class TBitmap {
  public:
   TBitmap() = default;
   TBitmap(int width, int height);
+  // A bitmap over XRGB32 rows that someone else owns and keeps while the bitmap lives.
+  TBitmap(std::uint32_t* pixels, int width, int height, int stride);
   ~TBitmap();
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;

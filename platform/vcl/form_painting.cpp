@@ -60,15 +60,13 @@ void TCustomForm::DrawFrame(TCanvas& c) {
   c.FillRect({w - 2, 1, 1, h - 2}, clBtnShadow);
 }
 
+// Straight into the system window's back buffer: the window keeps no other copy of it.
 void TCustomForm::PaintArea(TRect area) {
-  int bw = Inset() ? Width : ClientWidth(), bh = Inset() ? Height : ClientHeight();
-  if (buffer_ && (buffer_->Width() != bw || buffer_->Height() != bh)) buffer_.reset();
-  if (!buffer_) {
-    buffer_ = std::make_unique<TBitmap>(std::max(1, bw), std::max(1, bh));
-    area = {0, 0, bw, bh};
-  }
+  sys::PaintBuffer target = window_->paintBuffer();
+  if (target.fresh) area = {0, 0, target.width, target.height};
   {
-    TCanvas whole(*buffer_);
+    TBitmap buffer(target.pixels, target.width, target.height, target.stride);
+    TCanvas whole(buffer);
     whole.Clip(area);
     if (Inset()) DrawFrame(whole);
     TCanvas client(whole, {Inset(), Inset(), ClientWidth(), ClientHeight()});
@@ -76,7 +74,7 @@ void TCustomForm::PaintArea(TRect area) {
     Paint(client);
     PaintChildren(client, *this);
   }
-  window_->present(buffer_->Bits(), buffer_->Stride(), area);
+  window_->present(area);
 }
 
 }  // namespace vcl

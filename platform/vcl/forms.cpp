@@ -65,7 +65,6 @@ void TCustomForm::SetClientSize(int width, int height) {
   if (window_) {
     sys::Rect bounds = SystemBounds();
     window_->setBounds(bounds.x, bounds.y, bounds.w, bounds.h);
-    buffer_.reset();
     InvalidateRect(ClientRect());
   }
 }

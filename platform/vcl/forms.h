@@ -152,7 +152,6 @@ class TCustomForm : public TWinControl {
   bool shownBefore_ = false;
   int pendingClientWidth_ = -1, pendingClientHeight_ = -1;
   std::unique_ptr<sys::Window> window_;
-  std::unique_ptr<TBitmap> buffer_;  // the back buffer every control paints into
   TRect dirty_;
   TWinControl* activeControl_ = nullptr;
   TControl* capture_ = nullptr;

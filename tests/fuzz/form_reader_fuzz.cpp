@@ -45,7 +45,8 @@ class WindowWithoutPixels : public sys::Window {
   sys::FrameExtents frameExtents() override { return {}; }
   void setCursor(sys::Cursor) override {}
   void setIcons(const std::vector<sys::Icon>&) override {}
-  void present(const std::uint32_t*, int, sys::Rect) override {}
+  sys::PaintBuffer paintBuffer() override { return {}; }
+  void present(sys::Rect) override {}
 
  private:
   sys::WindowId id_;

@@ -56,19 +56,25 @@ HeadlessWindow::HeadlessWindow(HeadlessSystem& system, WindowId id, const Window
 }
 
 void HeadlessWindow::setBounds(int x, int y, int width, int height) {
-  if (width != options.width || height != options.height)
+  if (width != options.width || height != options.height) {
     pixels_.assign(std::size_t(std::max(1, width)) * std::max(1, height), 0);
+    painted_ = false;
+  }
   options.x = x;
   options.y = y;
   options.width = width;
   options.height = height;
 }
 
-void HeadlessWindow::present(const std::uint32_t* pixels, int stride, Rect area) {
+PaintBuffer HeadlessWindow::paintBuffer() {
+  bool fresh = !painted_;
+  painted_ = true;
+  int width = std::max(1, options.width), height = std::max(1, options.height);
+  return {pixels_.data(), width * 4, width, height, fresh};
+}
+
+void HeadlessWindow::present(Rect area) {
   area = area.intersected({0, 0, options.width, options.height});
-  for (int y = area.y; y < area.y + area.h; ++y)
-    for (int x = area.x; x < area.x + area.w; ++x)
-      pixels_[std::size_t(y) * options.width + x] = pixels[std::size_t(y) * (stride / 4) + x];
   ++presents;
   lastPresented = area;
   if (system_.whenPresented) system_.whenPresented(*this, area);

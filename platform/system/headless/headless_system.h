@@ -83,7 +83,8 @@ class HeadlessWindow : public Window {
   FrameExtents frameExtents() override { return options.decorated ? system_.managerFrame : FrameExtents{}; }
   void setCursor(Cursor c) override { cursor = c; }
   void setIcons(const std::vector<Icon>& all) override { icons = all; }
-  void present(const std::uint32_t* pixels, int stride, Rect area) override;
+  PaintBuffer paintBuffer() override;
+  void present(Rect area) override;
 
   // The colour at (x, y) of the outer window as 0xRRGGBB.
   std::uint32_t pixel(int x, int y) const;
@@ -101,6 +102,7 @@ class HeadlessWindow : public Window {
   HeadlessSystem& system_;
   WindowId id_;
   std::vector<std::uint32_t> pixels_;
+  bool painted_ = false;
 };
 
 }  // namespace sys

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/system/x11/connection.h"
 
@@ -29,6 +28,7 @@ BackBuffer::BackBuffer(Connection& connection, int width, int height)
   maskShape(visual->green_mask, greenShift_, greenBits_);
   maskShape(visual->blue_mask, blueShift_, blueBits_);
   if (!attachShared()) createPlain();
+  if (!takesXrgb32()) converted_.assign(std::size_t(width_) * std::size_t(height_), 0);
 }
 
 BackBuffer::~BackBuffer() {
@@ -83,15 +83,16 @@ void BackBuffer::createPlain() {
   image_->data = static_cast<char*>(std::calloc(std::size_t(image_->bytes_per_line), std::size_t(height_)));
 }
 
+bool BackBuffer::takesXrgb32() const {
+  return image_->bits_per_pixel == 32 && redShift_ == 16 && greenShift_ == 8 && blueShift_ == 0 && redBits_ == 8 &&
+         greenBits_ == 8 && blueBits_ == 8;
+}
+
 void BackBuffer::convertRow(const std::uint32_t* from, char* to, int count) const {
   auto part = [](std::uint32_t rgb, int at, int bits, int shift) {
     return (rgb >> (at + 8 - bits) & ((1u << bits) - 1)) << shift;
   };
   if (image_->bits_per_pixel == 32) {
-    if (redShift_ == 16 && greenShift_ == 8 && blueShift_ == 0 && redBits_ == 8) {
-      std::memcpy(to, from, std::size_t(count) * 4);
-      return;
-    }
     auto* out = reinterpret_cast<std::uint32_t*>(to);
     for (int i = 0; i < count; ++i)
       out[i] = part(from[i], 16, redBits_, redShift_) | part(from[i], 8, greenBits_, greenShift_) |
@@ -104,20 +105,30 @@ void BackBuffer::convertRow(const std::uint32_t* from, char* to, int count) cons
                            part(from[i], 0, blueBits_, blueShift_));
 }
 
-void BackBuffer::store(const std::uint32_t* pixels, int stride, Rect area) {
-  area = area.intersected({0, 0, width_, height_});
-  if (area.empty()) return;
+PaintBuffer BackBuffer::paintBuffer() {
   if (serverReading_) {
     XSync(connection_.display(), False);
     serverReading_ = false;
   }
-  int bytesPerPixel = image_->bits_per_pixel / 8;
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    const std::uint32_t* from = pixels + std::size_t(y) * (std::size_t(stride) / 4) + area.x;
-    char* to = image_->data + std::size_t(y) * image_->bytes_per_line + std::size_t(area.x) * bytesPerPixel;
-    convertRow(from, to, area.w);
+  bool fresh = !handedOut_;
+  handedOut_ = true;
+  if (!converted_.empty()) return {converted_.data(), width_ * 4, width_, height_, fresh};
+  return {reinterpret_cast<std::uint32_t*>(image_->data), image_->bytes_per_line, width_, height_, fresh};
+}
+
+void BackBuffer::present(Drawable drawable, GC gc, Rect area) {
+  area = area.intersected({0, 0, width_, height_});
+  if (area.empty()) return;
+  if (!converted_.empty()) {
+    int bytesPerPixel = image_->bits_per_pixel / 8;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      const std::uint32_t* from = converted_.data() + std::size_t(y) * std::size_t(width_) + area.x;
+      char* to = image_->data + std::size_t(y) * image_->bytes_per_line + std::size_t(area.x) * bytesPerPixel;
+      convertRow(from, to, area.w);
+    }
   }
   holdsPicture_ = true;
+  put(drawable, gc, area);
 }
 
 void BackBuffer::put(Drawable drawable, GC gc, Rect area) {

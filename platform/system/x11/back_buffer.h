@@ -1,8 +1,12 @@
 // What a window shows, kept in the server's pixel format: in memory shared with a local server,
-// else in an image sent over the connection. Lost contents are put back from it.
+// else in an image sent over the connection. Lost contents are put back from it. When the server
+// takes XRGB32 as it is, the class library paints straight into it; any other format gets an
+// XRGB32 picture of its own, converted at each put.
 #pragma once
 
 #include "platform/system/x11/xlib.h"
+
+#include <vector>
 
 #include "platform/system/system.h"
 
@@ -22,14 +26,17 @@ class BackBuffer {
   bool shared() const { return shared_; }
   bool holdsPicture() const { return holdsPicture_; }
 
-  // Takes `area` of an XRGB32 picture of the buffer's size.
-  void store(const std::uint32_t* pixels, int stride, Rect area);
-  // Copies `area` of the buffer onto `drawable`.
+  // Where to paint; waits first for the server to finish reading a shared put.
+  PaintBuffer paintBuffer();
+  // Copies `area` of what was painted onto `drawable`, from then on the buffer's picture.
+  void present(Drawable drawable, GC gc, Rect area);
+  // Copies `area` of the buffer's picture onto `drawable`, once there is one.
   void put(Drawable drawable, GC gc, Rect area);
 
  private:
   bool attachShared();
   void createPlain();
+  bool takesXrgb32() const;
   void convertRow(const std::uint32_t* from, char* to, int count) const;
 
   Connection& connection_;
@@ -39,6 +46,8 @@ class BackBuffer {
   bool shared_ = false;
   bool serverReading_ = false;  // a shared put may still be copying from the segment
   bool holdsPicture_ = false;
+  bool handedOut_ = false;
+  std::vector<std::uint32_t> converted_;  // what the class library paints, for a server of another format
   int redShift_ = 0, greenShift_ = 0, blueShift_ = 0;
   int redBits_ = 8, greenBits_ = 8, blueBits_ = 8;
 };

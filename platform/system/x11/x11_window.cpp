@@ -142,10 +142,13 @@ void X11Window::setCursor(Cursor cursor) {
 
 void X11Window::setIcons(const std::vector<Icon>& icons) { SetIcons(connection_, window_, icons); }
 
-void X11Window::present(const std::uint32_t* pixels, int stride, Rect area) {
+PaintBuffer X11Window::paintBuffer() {
   if (!buffer_) buffer_ = std::make_unique<BackBuffer>(connection_, options_.width, options_.height);
-  buffer_->store(pixels, stride, area);
-  buffer_->put(window_, gc_, area);
+  return buffer_->paintBuffer();
+}
+
+void X11Window::present(Rect area) {
+  if (buffer_) buffer_->present(window_, gc_, area);
 }
 
 void X11Window::exposed(Rect area) {

@@ -28,7 +28,8 @@ class X11Window : public Window {
   FrameExtents frameExtents() override;
   void setCursor(Cursor cursor) override;
   void setIcons(const std::vector<Icon>& icons) override;
-  void present(const std::uint32_t* pixels, int stride, Rect area) override;
+  PaintBuffer paintBuffer() override;
+  void present(Rect area) override;
 
   // --- what the event reader tells the window
   void exposed(Rect area);

@@ -13,8 +13,15 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(sys::System& system)
     : TComponent(nullptr), system_(system) {
-  if (auto ico = FindResource("MAINICON")) icons_ = IconsFromIco(*ico);
   Application = this;
+}
+
+const std::vector<TIcon>& TApplication::Icons() const {
+  if (!iconsRead_) {
+    if (auto ico = FindResource("MAINICON")) icons_ = IconsFromIco(*ico);
+    iconsRead_ = true;
+  }
+  return icons_;
 }
 
 TApplication::~TApplication() {
@@ -45,10 +52,16 @@ void TApplication::FormCreated(TCustomForm* form) {
   mainForm_ = form;
   form->HandleNeeded();
   form->SystemWindow()->setTitle(Title);
-  // Every size the icon comes in; the window manager picks the one it shows.
+}
+
+// Every size the icon comes in; the window manager picks the one it shows. Not needed to show the
+// main window, so it follows the window's first paint (or its minimising, where it is all that shows).
+void TApplication::GiveMainFormIcons() {
+  if (iconsGiven_ || !mainForm_ || !mainForm_->SystemWindow()) return;
+  iconsGiven_ = true;
   std::vector<sys::Icon> sizes;
-  for (const TIcon& icon : icons_) sizes.push_back({icon.width, icon.height, icon.argb});
-  form->SystemWindow()->setIcons(sizes);
+  for (const TIcon& icon : Icons()) sizes.push_back({icon.width, icon.height, icon.argb});
+  mainForm_->SystemWindow()->setIcons(sizes);
 }
 
 // ---------------------------------------------------------------- loop
@@ -77,6 +90,7 @@ void TApplication::Minimize() {
   minimized_ = true;
   if (mainForm_) {
     mainForm_->HandleNeeded();
+    GiveMainFormIcons();
     mainForm_->SystemWindow()->minimize();
   }
 }
@@ -199,6 +213,7 @@ bool TApplication::Idle() {
       }
       worked = true;
     }
+  if (!iconsGiven_ && mainForm_ && mainForm_->Visible && !mainForm_->NeedsPaint()) GiveMainFormIcons();
   return worked;
 }
 

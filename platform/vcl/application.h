@@ -28,7 +28,7 @@ class TApplication : public TComponent {
   std::string Title;
   std::string HelpFile;
   // The program's icon, the resource MAINICON, in each size it is drawn at, in the order stored.
-  const std::vector<TIcon>& Icons() const { return icons_; }
+  const std::vector<TIcon>& Icons() const;
   TCustomForm* MainForm() const { return mainForm_; }
   bool Terminated() const { return terminated_; }
   bool Running() const { return running_; }
@@ -94,6 +94,7 @@ class TApplication : public TComponent {
 
  private:
   void FormCreated(TCustomForm* form);
+  void GiveMainFormIcons();
   void Dispatch(const sys::Event& event);
   bool Idle();
   int TimeoutToNextTimer() const;
@@ -105,7 +106,9 @@ class TApplication : public TComponent {
   };
 
   sys::System& system_;
-  std::vector<TIcon> icons_;
+  mutable std::vector<TIcon> icons_;
+  mutable bool iconsRead_ = false;
+  bool iconsGiven_ = false;
   TCustomForm* mainForm_ = nullptr;
   TCustomForm* activeForm_ = nullptr;
   std::vector<TCustomForm*> forms_;

@@ -22,6 +22,19 @@ TEST(StartUp, LeavesTheMainWindowShownAndTheAboutWindowHidden) {
   EXPECT_TRUE(program.window(*ProposForm).options.skipTaskbar);
 }
 
+TEST(StartUp, GivesTheMainWindowItsIconsOnceItIsPainted) {
+  HeadlessProgram program;
+  EXPECT_EQ(program.window(*Form1).presents, 1);
+  EXPECT_EQ(program.window(*Form1).lastPresented, (sys::Rect{0, 0, 798, 572}));
+  EXPECT_EQ(program.window(*Form1).icons.size(), program.application->Icons().size());
+}
+
+TEST(StartUp, MinimisedGivesTheMainWindowItsIconsWithoutPaintingIt) {
+  HeadlessProgram program({1280, 1024, 96}, sys::ShowCommand::Minimized);
+  EXPECT_EQ(program.window(*Form1).presents, 0);
+  EXPECT_EQ(program.window(*Form1).icons.size(), program.application->Icons().size());
+}
+
 TEST(MainWindow, HasNoTitleBarAndAClientAreaOf792By566) {
   HeadlessProgram program;
   EXPECT_FALSE(Form1->HasCaption());

@@ -147,8 +147,11 @@ PaintBuffer X11Window::paintBuffer() {
   return buffer_->paintBuffer();
 }
 
+// Flushed at once: what follows a present in the loop (the icon, input) waits for the server.
 void X11Window::present(Rect area) {
-  if (buffer_) buffer_->present(window_, gc_, area);
+  if (!buffer_) return;
+  buffer_->present(window_, gc_, area);
+  XFlush(display_);
 }
 
 void X11Window::exposed(Rect area) {

@@ -69,13 +69,12 @@ void TCustomForm::SetClientSize(int width, int height) {
   }
 }
 
-// The system window is made here, already without a caption: a window manager reads the
-// decorations once, before the first map.
+// Before the system window exists: it is made at the first showing, already without a caption,
+// as a window manager reads the decorations once, before the first map.
 void TCustomForm::RemoveCaption() {
   if (!hasCaption_) return;
   hasCaption_ = false;
   Height -= kCaptionHeight;
-  HandleNeeded();
   SetClientSize(ClientWidth(), ClientHeight());
 }
 

@@ -116,6 +116,7 @@ TEST(AboutWindow, HasNoTitleBarAndAClientAreaOf401By236WithTwoTitleBarComponents
   EXPECT_FALSE(about.HasCaption());
   EXPECT_EQ(about.ClientWidth(), 401);
   EXPECT_EQ(about.ClientHeight(), 236);
+  about.Show();
   EXPECT_EQ(program.window(about).width(), 401 + 2 * about.FrameWidth());
   EXPECT_EQ(program.window(about).height(), 236 + 2 * about.FrameWidth());
   EXPECT_EQ(about.Caption, " A propos");
@@ -332,7 +333,7 @@ TEST(AboutWindow, FaderStartsAtStartUpAndRunsWhileTheWindowIsHiddenWithoutDrawin
   EXPECT_EQ(fader.Share(), 4);
   program.advance(3 * kLinePeriod);
   EXPECT_EQ(fader.LineIndex(), 3);
-  EXPECT_EQ(program.window(program.about()).presents, 0);
+  EXPECT_EQ(program.about().SystemWindow(), nullptr);  // nothing made, nothing drawn
 }
 
 TEST(AboutWindow, AfterTheNinthLineTheFirstFadesInOverIt) {

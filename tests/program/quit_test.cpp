@@ -133,10 +133,10 @@ TEST(Quitter, AnsweredYesEndsTheRunAfterTheEndSequenceWithExitCodeZero) {
   };
   EXPECT_EQ(RunProgram(system), 0);
   EXPECT_EQ(step, 2);
-  ASSERT_EQ(system.destroyedWindows.size(), 3u);
+  // The About window, never shown, has no system window to release.
+  ASSERT_EQ(system.destroyedWindows.size(), 2u);
   EXPECT_EQ(system.destroyedWindows[0], "Confirmation");
-  EXPECT_EQ(system.destroyedWindows[1], " A propos");
-  EXPECT_EQ(system.destroyedWindows[2], "TROMALIX 1.0");
+  EXPECT_EQ(system.destroyedWindows[1], "TROMALIX 1.0");
 }
 
 // ---------------------------------------------------------------- through the real buttons

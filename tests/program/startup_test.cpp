@@ -16,10 +16,9 @@ TEST(StartUp, LeavesTheMainWindowShownAndTheAboutWindowHidden) {
   EXPECT_TRUE(Form1->Visible);
   EXPECT_FALSE(ProposForm->Visible);
   EXPECT_TRUE(program.window(*Form1).visible);
-  EXPECT_FALSE(program.window(*ProposForm).visible);
+  EXPECT_EQ(ProposForm->SystemWindow(), nullptr);  // made at its first showing
   EXPECT_EQ(program.window(*Form1).options.title, "TROMALIX 1.0");
   EXPECT_FALSE(program.window(*Form1).options.skipTaskbar);
-  EXPECT_TRUE(program.window(*ProposForm).options.skipTaskbar);
 }
 
 TEST(StartUp, GivesTheMainWindowItsIconsOnceItIsPainted) {
@@ -65,7 +64,14 @@ TEST(Fonts, ArialResolvesToLiberationSans) {
 
 TEST(TheEnd, ReleasesTheAboutWindowBeforeTheMainWindowAndTellsTheHelpSystem) {
   sys::HeadlessSystem system({1280, 1024, 96});
-  EXPECT_EQ(RunProgram(system), 0);  // the input runs dry: the session ends
+  bool aboutShown = false;
+  system.whenIdle = [&] {  // the About window once, so that it has a system window to release
+    if (aboutShown) return;
+    aboutShown = true;
+    Form1->XiButton4Click(nullptr);
+  };
+  EXPECT_EQ(RunProgram(system), 0);  // then the input runs dry: the session ends
+  EXPECT_TRUE(aboutShown);
   ASSERT_EQ(system.destroyedWindows.size(), 2u);
   EXPECT_EQ(system.destroyedWindows[0], " A propos");
   EXPECT_EQ(system.destroyedWindows[1], "TROMALIX 1.0");

@@ -44,8 +44,10 @@ TEST(SystemWindows, AreCreatedAsWhatEachFormIs) {
   sys::WindowId main = program.window(*Form1).id();
   expectOptions(program.window(*Form1).options, {false, false, false, false, sys::WindowKind::Normal}, main,
                 "the main window");
+  ProposForm->Show();  // its system window is made at its first showing
   expectOptions(program.window(*ProposForm).options, {false, false, true, true, sys::WindowKind::Normal}, main,
                 "the About window");
+  ProposForm->Hide();
   ModalScript confirmation(program, {[&] {
     expectOptions(program.window(*shownBox()).options, {true, true, true, true, sys::WindowKind::Dialog}, main,
                   "the quit box");

@@ -75,21 +75,32 @@ void X11Window::setBounds(int x, int y, int width, int height) {
   XMoveResizeWindow(display_, window_, x, y, unsigned(width), unsigned(height));
 }
 
+// A window never painted waits for its first present: it is mapped with its picture, never empty.
 void X11Window::show() {
+  shown_ = true;
+  if (buffer_ && buffer_->holdsPicture()) map();
+}
+
+void X11Window::map() {
+  mapRequested_ = true;
   XMapWindow(display_, window_);
+  if (!connection_.windowManagerRuns() && focusWhenMapped_) {
+    focusWhenMapped_ = false;
+    focusWithoutManager();
+  }
 }
 
 void X11Window::hide() {
   focusWhenMapped_ = false;
-  mapped_ = false;
+  shown_ = mapRequested_ = mapped_ = false;
   XWithdrawWindow(display_, window_, connection_.screenNumber());
 }
 
 // With a manager the request goes to it; on a bare server nobody else would give the focus.
 void X11Window::activate() {
   if (!connection_.windowManagerRuns()) {
-    XRaiseWindow(display_, window_);
-    XSetInputFocus(display_, window_, RevertToParent, connection_.serverTime());
+    if (mapRequested_) focusWithoutManager();
+    else focusWhenMapped_ = true;  // the focus can go only to a viewable window
     return;
   }
   if (!mapped_) {
@@ -97,6 +108,11 @@ void X11Window::activate() {
     return;
   }
   requestFocus();
+}
+
+void X11Window::focusWithoutManager() {
+  XRaiseWindow(display_, window_);
+  XSetInputFocus(display_, window_, RevertToParent, connection_.serverTime());
 }
 
 void X11Window::requestFocus() {
@@ -150,6 +166,7 @@ PaintBuffer X11Window::paintBuffer() {
 // Flushed at once: what follows a present in the loop (the icon, input) waits for the server.
 void X11Window::present(Rect area) {
   if (!buffer_) return;
+  if (shown_ && !mapRequested_) map();
   buffer_->present(window_, gc_, area);
   XFlush(display_);
 }

@@ -39,7 +39,9 @@ class X11Window : public Window {
   bool movedTo(int x, int y);
 
  private:
+  void map();
   void requestFocus();
+  void focusWithoutManager();
 
   Connection& connection_;
   Display* display_;
@@ -48,6 +50,8 @@ class X11Window : public Window {
   WindowOptions options_;
   std::unique_ptr<BackBuffer> buffer_;
   Cursor cursor_ = Cursor::Arrow;
+  bool shown_ = false;  // asked to show; mapped once there is a picture to show
+  bool mapRequested_ = false;
   bool mapped_ = false;
   bool focusWhenMapped_ = false;
   bool extentsRequested_ = false;

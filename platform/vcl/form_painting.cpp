@@ -47,9 +47,13 @@ void TCustomForm::PaintChildren(TCanvas& canvas, TWinControl& parent) {
 }
 
 void TCustomForm::DrawFrame(TCanvas& c) {
-  int w = Width, h = Height;
-  // A raised dialog edge: light outside, shadow inside toward the bottom right.
-  c.FillRect({0, 0, w, h}, clBtnFace);
+  int w = Width, h = Height, edge = FrameWidth();
+  // A raised dialog edge: light outside, shadow inside toward the bottom right. The client area
+  // is painted next, so only the ring around it is filled.
+  c.FillRect({0, 0, w, edge}, clBtnFace);
+  c.FillRect({0, h - edge, w, edge}, clBtnFace);
+  c.FillRect({0, edge, edge, h - 2 * edge}, clBtnFace);
+  c.FillRect({w - edge, edge, edge, h - 2 * edge}, clBtnFace);
   c.FillRect({0, 0, w - 1, 1}, cl3DLight);
   c.FillRect({0, 0, 1, h - 1}, cl3DLight);
   c.FillRect({0, h - 1, w, 1}, cl3DDkShadow);

@@ -228,16 +228,25 @@ class Parser {
     v.kind = DfmValue::Kind::Integer;
   }
 
+  // The pictures are most of a definition's text: their digits are read without the locale.
+  static int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+
   void binaryValue(std::vector<std::uint8_t>& bytes) {
     int high = -1;
+    if (std::size_t end = text_.find('}', pos_); end != std::string_view::npos) bytes.reserve((end - pos_) / 2);
     for (;;) {
       if (pos_ >= text_.size()) error("'}' attendu");
       char c = text_[pos_++];
       if (c == '}') break;
       if (c == '\n') ++line_;
       if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-      if (!std::isxdigit(static_cast<unsigned char>(c))) error("données binaires incorrectes");
-      int nibble = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(c) - 'a' + 10);
+      int nibble = hexDigit(c);
+      if (nibble < 0) error("données binaires incorrectes");
       if (high < 0) {
         high = nibble;
       } else {

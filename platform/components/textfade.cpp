@@ -173,8 +173,15 @@ void TTextFader::Paint(TCanvas& canvas) {
     TBitmap outgoing(Width, Height);
     field(outgoing);
     if (previous_ >= 0 && previous_ < Lines.Count()) RenderLine(outgoing, previous_);
+    const std::uint32_t* from = outgoing.Bits();
+    std::uint32_t* to = incoming.Pixels();
+    int stride = incoming.Stride() / 4;
     for (int y = 0; y < Height; ++y)
-      for (int x = 0; x < Width; ++x) incoming.SetPixel(x, y, mix(outgoing.Pixel(x, y), incoming.Pixel(x, y), share));
+      for (int x = 0; x < Width; ++x) {
+        std::uint32_t& pixel = to[y * stride + x];
+        pixel = 0xFF000000u | mix(from[y * stride + x] & 0xFFFFFF, pixel & 0xFFFFFF, share);
+      }
+    incoming.PixelsChanged();
   }
   canvas.Draw(0, 0, incoming);
 }

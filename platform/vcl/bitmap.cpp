@@ -53,6 +53,16 @@ const std::uint32_t* TBitmap::Bits() const {
   return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_));
 }
 
+std::uint32_t* TBitmap::Pixels() {
+  if (!surface_) return nullptr;
+  cairo_surface_flush(surface_);
+  return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_));
+}
+
+void TBitmap::PixelsChanged() {
+  if (surface_) cairo_surface_mark_dirty(surface_);
+}
+
 int TBitmap::Stride() const { return surface_ ? cairo_image_surface_get_stride(surface_) : 0; }
 
 }  // namespace vcl

@@ -27,6 +27,9 @@ class TBitmap {
   cairo_surface_t* Surface() const { return surface_; }
   // The pixels, XRGB32 rows of `Stride()` bytes, once drawing has been flushed.
   const std::uint32_t* Bits() const;
+  // The same pixels to change in place, many at once; PixelsChanged() when done.
+  std::uint32_t* Pixels();
+  void PixelsChanged();
   int Stride() const;
 
  private:

@@ -144,12 +144,15 @@ void TCanvas::ReadBack(TBitmap& into) const {
   int surfaceW = cairo_image_surface_get_width(target), surfaceH = cairo_image_surface_get_height(target);
   int stride = cairo_image_surface_get_stride(target) / 4;
   auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(target));
+  std::uint32_t* out = into.Pixels();
+  int outStride = into.Stride() / 4;
   for (int y = 0; y < into.Height(); ++y)
     for (int x = 0; x < into.Width(); ++x) {
       int sx = left + x, sy = top + y;
       bool inside = sx >= 0 && sy >= 0 && sx < surfaceW && sy < surfaceH;
-      into.SetPixel(x, y, inside ? data[sy * stride + sx] & 0xFFFFFF : 0);
+      out[y * outStride + x] = 0xFF000000u | (inside ? data[sy * stride + sx] & 0xFFFFFF : 0);
     }
+  into.PixelsChanged();
 }
 
 }  // namespace vcl

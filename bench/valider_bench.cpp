@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "tests/support/program.h"
+#include "tests/program/support/program.h"
 
 using testing_support::HeadlessProgram;
 

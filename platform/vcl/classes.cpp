@@ -1,7 +1,6 @@
 #include "platform/vcl/classes.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "platform/vcl/published.h"
 
@@ -53,15 +52,6 @@ void TStrings::Clear() {
 void TStrings::Assign(const std::vector<std::string>& lines) {
   items_ = lines;
   Changed();
-}
-
-int MulDiv(int a, int b, int c) {
-  if (c == 0) return -1;
-  std::int64_t n = std::int64_t(a) * b;
-  std::int64_t half = std::abs(std::int64_t(c)) / 2;
-  bool negative = (n < 0) != (c < 0);
-  std::int64_t q = (std::abs(n) + half) / std::abs(std::int64_t(c));
-  return int(negative ? -q : q);
 }
 
 }  // namespace vcl

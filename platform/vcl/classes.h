@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/mul_div.h"
+
 namespace vcl {
 
 class TObject {
@@ -98,7 +100,5 @@ class TStrings {
   }
   std::vector<std::string> items_;
 };
-
-int MulDiv(int a, int b, int c);  // a * b / c rounded to the nearest, halves away from zero
 
 }  // namespace vcl

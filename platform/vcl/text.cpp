@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "platform/vcl/canvas.h"
-#include "platform/vcl/classes.h"
 #include "platform/vcl/font.h"
 #include "platform/vcl/font_config.h"
+#include "platform/vcl/mul_div.h"
 
 namespace vcl {
 

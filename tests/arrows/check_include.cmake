@@ -1,0 +1,26 @@
+# Compiles `#include <HEADER>` with a layer's include directories (read from INCLUDES) and checks
+# the outcome: EXPECT "compiles", or "fails" on that very header, not for some other reason.
+# Called as: cmake -DCOMPILER=c++ -DINCLUDES=file -DHEADER=path -DEXPECT=fails -DPROBE_DIR=dir -P check_include.cmake
+file(READ ${INCLUDES} directories)
+set(flags)
+foreach(directory ${directories})
+  list(APPEND flags -I${directory})
+endforeach()
+string(MAKE_C_IDENTIFIER "${INCLUDES}_${HEADER}" name)
+set(probe ${PROBE_DIR}/${name}.cpp)
+file(WRITE ${probe} "#include <${HEADER}>\n")
+execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only ${flags} ${probe}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(EXPECT STREQUAL "compiles")
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "<${HEADER}> should compile in this layer:\n${output}")
+  endif()
+  return()
+endif()
+if(result EQUAL 0)
+  message(FATAL_ERROR "<${HEADER}> compiles in this layer, against the arrows")
+endif()
+string(REPLACE "." "\\." pattern "${HEADER}")
+if(NOT output MATCHES "${pattern}: No such file|<${pattern}> is [A-Z0-9]+'s: not for this layer")
+  message(FATAL_ERROR "<${HEADER}> stops the build, but for another reason:\n${output}")
+endif()

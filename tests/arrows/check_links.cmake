@@ -1,0 +1,22 @@
+# The binaries in WITHOUT (comma-separated) need no X library of their own; WITH does.
+# Called as: cmake -DWITH=file -DWITHOUT=file,file -P check_links.cmake
+function(needs_x binary result)
+  execute_process(COMMAND readelf -d ${binary} OUTPUT_VARIABLE dynamic COMMAND_ERROR_IS_FATAL ANY)
+  if(dynamic MATCHES "NEEDED[^\n]*\\[lib(X11|Xext|Xrandr|xcb)[.-]")
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+needs_x(${WITH} x)
+if(NOT x)
+  message(FATAL_ERROR "${WITH} links no X library: is the check still looking at the right names?")
+endif()
+string(REPLACE "," ";" without "${WITHOUT}")
+foreach(binary ${without})
+  needs_x(${binary} x)
+  if(x)
+    message(FATAL_ERROR "${binary} links an X library")
+  endif()
+endforeach()

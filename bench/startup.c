@@ -20,7 +20,7 @@
 #include <time.h>
 #include <unistd.h>
 
-enum { kMaxPrograms = 8, kMaxRuns = 1000, kMaxWindows = 256 };
+enum { kMaxPrograms = 12, kMaxRuns = 1000, kMaxWindows = 256 };
 static const double kStartTimeoutMs = 15000, kQuietMs = 100, kPaintCapMs = 2000, kExitTimeoutMs = 3000;
 
 typedef struct {

@@ -8,6 +8,14 @@ source "$(dirname "$0")/lib.sh"
 BINARY="$1"
 
 
+# A right-click near the About window's bottom-left corner, which closes it.
+right_click_about() {
+  local ax ay aw ah
+  read -r ax ay aw ah < <(window_geometry "$ABOUT")
+  xdotool mousemove $((ax + 20)) $((ay + ah - 20)) sleep 0.2 click 3
+  wait_gone 'A propos' || fail "a right-click did not close the About window"
+}
+
 focus_on_main() {
   for _ in $(seq 20); do
     [ "$(xdotool getwindowfocus)" = "$WINDOW" ] && return 0
@@ -33,9 +41,7 @@ wait_gone '^Confirmation$' || fail "N did not answer the box"
 # A propos closed by a right-click: Enter opens it again.
 click_main 705 298
 ABOUT=$(wait_window 'A propos') || fail "the About window did not appear"
-read -r ax ay aw ah < <(window_geometry "$ABOUT")
-xdotool mousemove $((ax + 20)) $((ay + ah - 20)) sleep 0.2 click 3
-wait_gone 'A propos' || fail "a right-click did not close the About window"
+right_click_about
 focus_on_main "after the About window"
 xdotool key Return
 ABOUT=$(wait_window 'A propos') || fail "Enter after the About window did nothing: the keyboard is gone"
@@ -53,9 +59,7 @@ xdotool key --window "$BOX" n
 wait_gone '^Confirmation$' || fail "a later box ignores its keys"
 click_main 705 298
 ABOUT=$(wait_window 'A propos') || fail "A propos no longer opens after a release that found its window gone"
-read -r ax ay aw ah < <(window_geometry "$ABOUT")
-xdotool mousemove $((ax + 20)) $((ay + ah - 20)) sleep 0.2 click 3
-wait_gone 'A propos' || fail "a right-click did not close the About window"
+right_click_about
 
 # The focus taken away: a click on the main window brings it back.
 xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id/{print $4}')"

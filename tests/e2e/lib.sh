@@ -34,7 +34,12 @@ start_window_manager() {
   openbox --sm-disable >/dev/null 2>&1 &
   WM_PID=$!
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      # openbox announces itself before it has finished starting; on a loaded machine a window
+      # mapped in that moment is never managed.
+      sleep 0.5
+      return 0
+    fi
     sleep 0.05
   done
   fail "openbox did not start"

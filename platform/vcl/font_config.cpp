@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <utility>
 
@@ -23,6 +25,20 @@ constexpr const char* kRules = R"(<?xml version="1.0"?>
   </match>
 </fontconfig>
 )";
+
+constexpr const char* kSystemCaches = "/var/cache/fontconfig";
+
+// <name>text</name>, the text escaped for XML.
+std::string Element(const std::string& name, const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    if (c == '&') escaped += "&amp;";
+    else if (c == '<') escaped += "&lt;";
+    else if (c == '>') escaped += "&gt;";
+    else escaped += c;
+  }
+  return "<" + name + ">" + escaped + "</" + name + ">";
+}
 
 // Letters of the captions, an accent among them.
 constexpr FcChar32 kCaptionLetters[] = {'A', 'a', 'V', 'z', '0', 0xE9 /* é */};
@@ -56,16 +72,27 @@ bool HasCaptionLetters(FcPattern* font) {
 
 }  // namespace
 
+// The files' folders, read from the system's font caches where they are up to date (scanning the
+// three files would cost a millisecond at every start), and only the files themselves accepted.
 std::optional<FontConfiguration> FontConfiguration::Private(const std::vector<std::string>& files,
                                                             std::string& missing) {
-  FontConfiguration configuration(FcConfigCreate());
-  FcConfigParseAndLoadFromMemory(configuration.config_, reinterpret_cast<const FcChar8*>(kRules), FcTrue);
+  std::string folders, accepted;
   for (const std::string& file : files) {
-    if (!FcConfigAppFontAddFile(configuration.config_, reinterpret_cast<const FcChar8*>(file.c_str()))) {
+    if (access(file.c_str(), R_OK) != 0) {
       missing = file;
       return std::nullopt;
     }
+    std::string folder = Element("dir", file.substr(0, file.rfind('/')));
+    if (folders.find(folder) == std::string::npos) folders += folder;
+    accepted += Element("glob", file);
   }
+  std::string rules = std::string(kRules);
+  rules.insert(rules.rfind("</fontconfig>"), folders + Element("cachedir", kSystemCaches) +
+                                                 "<selectfont><acceptfont>" + accepted +
+                                                 "</acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont>\n");
+  FontConfiguration configuration(FcConfigCreate());
+  FcConfigParseAndLoadFromMemory(configuration.config_, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue);
+  FcConfigBuildFonts(configuration.config_);
   return configuration;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -87,11 +88,28 @@ TEST(ProgramFonts, AreWhatPangoDrawsWith) {
   arial.Name = "Arial";
   EXPECT_TRUE(vcl::SetUpFonts());
   EXPECT_EQ(vcl::FontFamilyFor(arial), "Liberation Sans");
-  FcConfig* current = FcConfigGetCurrent();
-  FcFontSet* system = FcConfigGetFonts(current, FcSetSystem);
-  FcFontSet* application = FcConfigGetFonts(current, FcSetApplication);
-  EXPECT_EQ(system ? system->nfont : 0, 0);
-  EXPECT_EQ(application ? application->nfont : 0, 3);
+  int count = 0;
+  for (FcSetName set : {FcSetSystem, FcSetApplication})
+    if (FcFontSet* fonts = FcConfigGetFonts(FcConfigGetCurrent(), set)) count += fonts->nfont;
+  EXPECT_EQ(count, 3);
+}
+
+// Without a cache for the folder, it is scanned; its other fonts stay out all the same.
+TEST(ProgramFonts, TakeOnlyTheirOwnFilesFromAFolderWithOthers) {
+  std::string folder = testing::TempDir() + "fonts_with_others";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(kLiberation + "Regular.ttf", folder + "/Own.ttf");
+  std::filesystem::copy_file(kLiberation + "Bold.ttf", folder + "/Other.ttf");
+  std::string missing;
+  std::optional<FontConfiguration> fonts = FontConfiguration::Private({folder + "/Own.ttf"}, missing);
+  ASSERT_TRUE(fonts);
+  EXPECT_EQ(fonts->FontCount(), 1);
+  vcl::TFont bold;
+  bold.Name = "Arial";
+  bold.Style = vcl::fsBold;
+  EXPECT_EQ(fonts->FileFor(bold), folder + "/Own.ttf");
+  std::filesystem::remove_all(folder);
 }
 
 TEST(SystemFonts, WithAConfigurationNamingNoFontDirectoryDrawNoText) {

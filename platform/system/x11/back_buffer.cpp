@@ -2,6 +2,7 @@
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -19,6 +20,16 @@ void maskShape(unsigned long mask, int& shift, int& bits) {
   bits = std::popcount(mask);
 }
 
+// Takes the first-write fault of every page of [begin, begin + size), which is zero and stays so.
+// A fresh shared segment costs a few microseconds a page on its first write, 2 ms or so for a
+// window; taken on a thread of its own, it overlaps with the building of the forms. One write a
+// page rather than one MADV_POPULATE_WRITE: that holds the address space's lock all along, and
+// the forms' allocations wait for it.
+void faultIn(char* begin, std::size_t size) {
+  std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+  for (std::size_t at = 0; at < size; at += page) reinterpret_cast<volatile char*>(begin)[at] = 0;
+}
+
 }  // namespace
 
 BackBuffer::BackBuffer(Connection& connection, int width, int height)
@@ -29,9 +40,11 @@ BackBuffer::BackBuffer(Connection& connection, int width, int height)
   maskShape(visual->blue_mask, blueShift_, blueBits_);
   if (!attachShared()) createPlain();
   if (!takesXrgb32()) converted_.assign(std::size_t(width_) * std::size_t(height_), 0);
+  if (shared_) faultingIn_ = std::thread(faultIn, image_->data, std::size_t(image_->bytes_per_line) * height_);
 }
 
 BackBuffer::~BackBuffer() {
+  if (faultingIn_.joinable()) faultingIn_.join();
   Display* display = connection_.display();
   if (shared_) {
     XShmDetach(display, &segment_);
@@ -106,6 +119,7 @@ void BackBuffer::convertRow(const std::uint32_t* from, char* to, int count) cons
 }
 
 PaintBuffer BackBuffer::paintBuffer() {
+  if (faultingIn_.joinable()) faultingIn_.join();
   if (serverReading_) {
     XSync(connection_.display(), False);
     serverReading_ = false;

@@ -6,6 +6,7 @@
 
 #include "platform/system/x11/xlib.h"
 
+#include <thread>
 #include <vector>
 
 #include "platform/system/system.h"
@@ -47,6 +48,7 @@ class BackBuffer {
   bool serverReading_ = false;  // a shared put may still be copying from the segment
   bool holdsPicture_ = false;
   bool handedOut_ = false;
+  std::thread faultingIn_;  // the pages' first touch, done while the forms are built
   std::vector<std::uint32_t> converted_;  // what the class library paints, for a server of another format
   int redShift_ = 0, greenShift_ = 0, blueShift_ = 0;
   int redBits_ = 8, greenBits_ = 8, blueBits_ = 8;

@@ -48,6 +48,7 @@ X11Window::X11Window(Connection& connection, const WindowOptions& options)
   values.graphics_exposures = False;
   gc_ = XCreateGC(display_, window_, GCGraphicsExposures, &values);
   connection.windows[window_] = this;
+  buffer_ = std::make_unique<BackBuffer>(connection_, options_.width, options_.height);  // its pages fault in meanwhile
 }
 
 X11Window::~X11Window() {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <map>
 #include <utility>
 
 namespace vcl {
@@ -72,28 +73,45 @@ bool HasCaptionLetters(FcPattern* font) {
 
 }  // namespace
 
-// The files' folders, read from the system's font caches where they are up to date (scanning the
-// three files would cost a millisecond at every start), and only the files themselves accepted.
 std::optional<FontConfiguration> FontConfiguration::Private(const std::vector<std::string>& files,
                                                             std::string& missing) {
-  std::string folders, accepted;
+  std::map<std::string, std::vector<std::string>> byFolder;
+  std::string accepted;
   for (const std::string& file : files) {
     if (access(file.c_str(), R_OK) != 0) {
       missing = file;
       return std::nullopt;
     }
-    std::string folder = Element("dir", file.substr(0, file.rfind('/')));
-    if (folders.find(folder) == std::string::npos) folders += folder;
+    byFolder[file.substr(0, file.rfind('/'))].push_back(file);
     accepted += Element("glob", file);
   }
   std::string rules = std::string(kRules);
-  rules.insert(rules.rfind("</fontconfig>"), folders + Element("cachedir", kSystemCaches) +
-                                                 "<selectfont><acceptfont>" + accepted +
-                                                 "</acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont>\n");
+  rules.insert(rules.rfind("</fontconfig>"), Element("cachedir", kSystemCaches) + "<selectfont><acceptfont>" +
+                                                 accepted + "</acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont>\n");
   FontConfiguration configuration(FcConfigCreate());
   FcConfigParseAndLoadFromMemory(configuration.config_, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue);
-  FcConfigBuildFonts(configuration.config_);
+  for (const auto& [folder, itsFiles] : byFolder)
+    if (!configuration.AddFolder(folder, itsFiles, missing)) return std::nullopt;
   return configuration;
+}
+
+// A folder whose system cache is up to date is read from it: scanning the files would cost a
+// millisecond at every start. The rules accept only the files themselves. Any other folder is
+// scanned file by file, and no cache is written.
+bool FontConfiguration::AddFolder(const std::string& folder, const std::vector<std::string>& files,
+                                  std::string& missing) {
+  auto name = reinterpret_cast<const FcChar8*>(folder.c_str());
+  if (FcCache* cache = FcDirCacheLoad(name, config_, nullptr)) {
+    FcDirCacheUnload(cache);
+    if (FcConfigAppFontAddDir(config_, name)) return true;
+  }
+  for (const std::string& file : files) {
+    if (!FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(file.c_str()))) {
+      missing = file;
+      return false;
+    }
+  }
+  return true;
 }
 
 FontConfiguration FontConfiguration::System() { return FontConfiguration(FcInitLoadConfigAndFonts()); }

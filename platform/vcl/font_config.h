@@ -36,6 +36,7 @@ class FontConfiguration {
 
  private:
   explicit FontConfiguration(FcConfig* config) : config_(config) {}
+  bool AddFolder(const std::string& folder, const std::vector<std::string>& files, std::string& missing);
   FcConfig* config_;
 };
 

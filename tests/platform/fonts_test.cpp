@@ -94,9 +94,21 @@ TEST(ProgramFonts, AreWhatPangoDrawsWith) {
   EXPECT_EQ(count, 3);
 }
 
-// Without a cache for the folder, it is scanned; its other fonts stay out all the same.
-TEST(ProgramFonts, TakeOnlyTheirOwnFilesFromAFolderWithOthers) {
-  std::string folder = testing::TempDir() + "fonts_with_others";
+// Liberation's folder holds many more faces than the one asked for; they stay out.
+TEST(ProgramFonts, TakeOnlyTheirOwnFilesFromTheirFolder) {
+  std::string missing;
+  std::optional<FontConfiguration> fonts = FontConfiguration::Private({kLiberation + "Regular.ttf"}, missing);
+  ASSERT_TRUE(fonts);
+  EXPECT_EQ(fonts->FontCount(), 1);
+  vcl::TFont bold;
+  bold.Name = "Arial";
+  bold.Style = vcl::fsBold;
+  EXPECT_EQ(fonts->FileFor(bold), kLiberation + "Regular.ttf");
+}
+
+// A folder without a cache is scanned, the named files only.
+TEST(ProgramFonts, TakeOnlyTheirOwnFilesFromAFolderWithoutCache) {
+  std::string folder = testing::TempDir() + "fonts_without_cache";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::filesystem::copy_file(kLiberation + "Regular.ttf", folder + "/Own.ttf");

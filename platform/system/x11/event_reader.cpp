@@ -61,7 +61,7 @@ void EventReader::translate(XEvent& e, std::deque<Event>& queue) {
         queue.push_back(eventFor(e.xcrossing.window, Event::Kind::MouseLeftWindow));
       break;
     case Expose:
-      window->exposed({e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height});
+      window->exposed({e.xexpose.x, e.xexpose.y, e.xexpose.width, e.xexpose.height}, e.xexpose.serial);
       break;
     case MapNotify:
       window->mapped();

@@ -79,16 +79,21 @@ void X11Window::setBounds(int x, int y, int width, int height) {
 // A window never painted waits for its first present: it is mapped with its picture, never empty.
 void X11Window::show() {
   shown_ = true;
-  if (buffer_ && buffer_->holdsPicture()) map();
+  if (!buffer_ || !buffer_->holdsPicture()) return;
+  map();
+  focusOnceMapped();
 }
 
 void X11Window::map() {
   mapRequested_ = true;
   XMapWindow(display_, window_);
-  if (!connection_.windowManagerRuns() && focusWhenMapped_) {
-    focusWhenMapped_ = false;
-    focusWithoutManager();
-  }
+}
+
+// On a bare server, the focus asked for before the map goes with it.
+void X11Window::focusOnceMapped() {
+  if (connection_.windowManagerRuns() || !focusWhenMapped_) return;
+  focusWhenMapped_ = false;
+  focusWithoutManager();
 }
 
 void X11Window::hide() {
@@ -167,13 +172,19 @@ PaintBuffer X11Window::paintBuffer() {
 // Flushed at once: what follows a present in the loop (the icon, input) waits for the server.
 void X11Window::present(Rect area) {
   if (!buffer_) return;
-  if (shown_ && !mapRequested_) map();
+  bool mapping = shown_ && !mapRequested_;
+  if (mapping) map();
+  if (area.x <= 0 && area.y <= 0 && area.x + area.w >= options_.width && area.y + area.h >= options_.height)
+    wholeSentAt_ = NextRequest(display_);
   buffer_->present(window_, gc_, area);
   XFlush(display_);
+  if (mapping) focusOnceMapped();  // its round trip once the picture is on its way
 }
 
-void X11Window::exposed(Rect area) {
-  if (buffer_) buffer_->put(window_, gc_, area);
+// An exposure the server made before it drew a whole present needs nothing: that present
+// covered it. The map's own exposure is one.
+void X11Window::exposed(Rect area, unsigned long serial) {
+  if (buffer_ && serial >= wholeSentAt_) buffer_->put(window_, gc_, area);
 }
 
 bool X11Window::movedTo(int x, int y) {

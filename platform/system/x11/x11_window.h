@@ -32,7 +32,7 @@ class X11Window : public Window {
   void present(Rect area) override;
 
   // --- what the event reader tells the window
-  void exposed(Rect area);
+  void exposed(Rect area, unsigned long serial);
   void mapped();
   void unmapped();
   // The window's top-left on the screen changed to (x, y): true when it differs from the last one known.
@@ -40,6 +40,7 @@ class X11Window : public Window {
 
  private:
   void map();
+  void focusOnceMapped();
   void requestFocus();
   void focusWithoutManager();
 
@@ -52,6 +53,7 @@ class X11Window : public Window {
   Cursor cursor_ = Cursor::Arrow;
   bool shown_ = false;  // asked to show; mapped once there is a picture to show
   bool mapRequested_ = false;
+  unsigned long wholeSentAt_ = 0;  // the request that put the whole window last
   bool mapped_ = false;
   bool focusWhenMapped_ = false;
   bool extentsRequested_ = false;

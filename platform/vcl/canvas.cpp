@@ -2,16 +2,29 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace vcl {
 
 TCanvas::TCanvas(TBitmap& bitmap)
-    : cr_(cairo_create(bitmap.Surface())), width_(bitmap.Width()), height_(bitmap.Height()), owned_(true) {}
+    : cr_(cairo_create(bitmap.Surface())),
+      width_(bitmap.Width()),
+      height_(bitmap.Height()),
+      pixels_(bitmap.Empty() ? nullptr : bitmap.Pixels()),
+      stride_(bitmap.Stride() / 4),
+      placement_{0, 0, {0, 0, bitmap.Width(), bitmap.Height()}},
+      owned_(true) {}
 
 TCanvas::TCanvas(TCanvas& parent, const TRect& area)
-    : cr_(parent.cr_), width_(area.w), height_(area.h), restores_(true) {
+    : cr_(parent.cr_),
+      width_(area.w),
+      height_(area.h),
+      pixels_(parent.pixels_),
+      stride_(parent.stride_),
+      placement_(parent.placement_),
+      restores_(true) {
   cairo_save(cr_);
   Clip(area);
   Translate(area.x, area.y);
@@ -27,15 +40,29 @@ void TCanvas::UseColor(TColor color) {
   cairo_set_source_rgb(cr_, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
 }
 
-void TCanvas::Save() { cairo_save(cr_); }
-void TCanvas::Restore() { cairo_restore(cr_); }
+void TCanvas::Save() {
+  cairo_save(cr_);
+  saved_.push_back(placement_);
+}
+
+void TCanvas::Restore() {
+  cairo_restore(cr_);
+  if (saved_.empty()) return;
+  placement_ = saved_.back();
+  saved_.pop_back();
+}
 
 void TCanvas::Clip(const TRect& r) {
   cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
   cairo_clip(cr_);
+  placement_.clip = placement_.clip.intersected({r.x + placement_.x, r.y + placement_.y, r.w, r.h});
 }
 
-void TCanvas::Translate(int dx, int dy) { cairo_translate(cr_, dx, dy); }
+void TCanvas::Translate(int dx, int dy) {
+  cairo_translate(cr_, dx, dy);
+  placement_.x += dx;
+  placement_.y += dy;
+}
 
 bool TCanvas::ClipEmpty() const {
   double x1, y1, x2, y2;
@@ -45,9 +72,29 @@ bool TCanvas::ClipEmpty() const {
 
 void TCanvas::FillRect(const TRect& r, TColor color) {
   if (r.empty()) return;
+  if (pixels_) {
+    FillPixels(r, color);
+    return;
+  }
   UseColor(color);
   cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
   cairo_fill(cr_);
+}
+
+// The pixels Cairo would give an opaque rectangle on whole pixels, without its path and
+// compositing: a band of a gradient or one dot costs a few stores instead of a few microseconds.
+void TCanvas::FillPixels(const TRect& r, TColor color) {
+  TRect area = TRect{r.x + placement_.x, r.y + placement_.y, r.w, r.h}.intersected(placement_.clip);
+  if (area.empty()) return;
+  TColor c = ColorToRGB(color);
+  std::uint32_t pixel = 0xFF000000u | std::uint32_t(GetRValue(c)) << 16 | std::uint32_t(GetGValue(c)) << 8 | GetBValue(c);
+  cairo_surface_t* target = cairo_get_target(cr_);
+  cairo_surface_flush(target);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    std::uint32_t* row = pixels_ + std::size_t(y) * std::size_t(stride_) + area.x;
+    std::fill(row, row + area.w, pixel);
+  }
+  cairo_surface_mark_dirty_rectangle(target, area.x, area.y, area.w, area.h);
 }
 
 void TCanvas::Pixel(int x, int y, TColor color) { FillRect({x, y, 1, 1}, color); }

@@ -40,7 +40,8 @@ class TCanvas {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  // For the graphics part's own drawing code (the message icons); nothing else sees Cairo.
+  // For the graphics part's own drawing code (the message icons); nothing else sees Cairo. Its
+  // user leaves the drawing state as it found it.
   cairo_t* Cairo() const { return cr_; }
 
   void FillRect(const TRect& r, TColor color);
@@ -79,10 +80,22 @@ class TCanvas {
   void ReadBack(TBitmap& into) const;
 
  private:
+  // Where the canvas draws, in the surface's pixels: what Cairo's state says, kept as integers
+  // so that a rectangle of one colour can be filled without Cairo.
+  struct Placement {
+    int x = 0, y = 0;  // (0, 0) on the surface
+    TRect clip;        // on the surface
+  };
+
   void UseColor(TColor color);
+  void FillPixels(const TRect& r, TColor color);
 
   cairo_t* cr_ = nullptr;
   int width_ = 0, height_ = 0;
+  std::uint32_t* pixels_ = nullptr;  // the surface's, when it is a bitmap
+  int stride_ = 0;                   // in pixels
+  Placement placement_;
+  std::vector<Placement> saved_;
   bool owned_ = false;     // a context of its own on a bitmap
   bool restores_ = false;  // a parent's context, whose drawing state comes back at the end
 };

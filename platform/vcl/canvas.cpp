@@ -158,14 +158,19 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   cairo_restore(cr_);
 }
 
+// Straight into the surface's pixels when there are any: what Cairo would make of an opaque
+// picture with holes, without a masked copy of it each time.
 void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap, std::uint32_t transparentRgb) {
   if (bitmap.Empty()) return;
+  if (pixels_) {
+    CopyPixels(x, y, bitmap, transparentRgb);
+    return;
+  }
   int w = bitmap.Width(), h = bitmap.Height();
   cairo_surface_t* masked = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_surface_flush(bitmap.Surface());
-  auto* src = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(bitmap.Surface()));
+  auto* src = bitmap.Bits();
   auto* dst = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(masked));
-  int srcStride = cairo_image_surface_get_stride(bitmap.Surface()) / 4;
+  int srcStride = bitmap.Stride() / 4;
   int dstStride = cairo_image_surface_get_stride(masked) / 4;
   for (int row = 0; row < h; ++row)
     for (int col = 0; col < w; ++col) {
@@ -179,6 +184,25 @@ void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap, std::uint32_t
   cairo_fill(cr_);
   cairo_restore(cr_);
   cairo_surface_destroy(masked);
+}
+
+void TCanvas::CopyPixels(int x, int y, const TBitmap& bitmap, std::uint32_t transparentRgb) {
+  TRect area = TRect{x + placement_.x, y + placement_.y, bitmap.Width(), bitmap.Height()}.intersected(placement_.clip);
+  if (area.empty()) return;
+  const std::uint32_t* src = bitmap.Bits();
+  if (!src) return;
+  int srcStride = bitmap.Stride() / 4, left = x + placement_.x, top = y + placement_.y;
+  cairo_surface_t* target = cairo_get_target(cr_);
+  cairo_surface_flush(target);
+  for (int row = area.y; row < area.y + area.h; ++row) {
+    const std::uint32_t* from = src + std::size_t(row - top) * std::size_t(srcStride) + (area.x - left);
+    std::uint32_t* to = pixels_ + std::size_t(row) * std::size_t(stride_) + area.x;
+    for (int col = 0; col < area.w; ++col) {
+      std::uint32_t rgb = from[col] & 0xFFFFFF;
+      if (rgb != transparentRgb) to[col] = 0xFF000000u | rgb;
+    }
+  }
+  cairo_surface_mark_dirty_rectangle(target, area.x, area.y, area.w, area.h);
 }
 
 void TCanvas::ReadBack(TBitmap& into) const {

@@ -1,5 +1,6 @@
 #include "platform/vcl/form_parser.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -13,6 +14,15 @@ void ThrowReadError(const std::string& resource, int line, const std::string& wh
 namespace {
 
 constexpr int kMaxDepth = 64;
+
+// Each character's value as a hexadecimal digit, -1 for any other.
+constexpr std::array<std::int8_t, 256> kHexDigits = [] {
+  std::array<std::int8_t, 256> digits{};
+  digits.fill(-1);
+  for (int i = 0; i < 10; ++i) digits['0' + i] = std::int8_t(i);
+  for (int i = 0; i < 6; ++i) digits['a' + i] = digits['A' + i] = std::int8_t(10 + i);
+  return digits;
+}();
 
 void appendUtf8(std::string& out, unsigned cp) {
   if (cp < 0x80) {
@@ -228,32 +238,32 @@ class Parser {
     v.kind = DfmValue::Kind::Integer;
   }
 
-  // The pictures are most of a definition's text: their digits are read without the locale.
-  static int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  }
-
+  // The pictures are most of a definition's text: one table look-up a digit, straight into
+  // bytes made once, and no locale.
   void binaryValue(std::vector<std::uint8_t>& bytes) {
+    std::size_t end = text_.find('}', pos_);
+    std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+    bytes.resize((stop - pos_) / 2);
+    std::size_t count = 0;
     int high = -1;
-    if (std::size_t end = text_.find('}', pos_); end != std::string_view::npos) bytes.reserve((end - pos_) / 2);
-    for (;;) {
-      if (pos_ >= text_.size()) error("'}' attendu");
-      char c = text_[pos_++];
-      if (c == '}') break;
-      if (c == '\n') ++line_;
-      if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-      int nibble = hexDigit(c);
-      if (nibble < 0) error("données binaires incorrectes");
+    for (; pos_ < stop; ++pos_) {
+      char c = text_[pos_];
+      int nibble = kHexDigits[static_cast<unsigned char>(c)];
+      if (nibble < 0) {
+        if (c == '\n') ++line_;
+        else if (c != ' ' && c != '\t' && c != '\r') error("données binaires incorrectes");
+        continue;
+      }
       if (high < 0) {
         high = nibble;
       } else {
-        bytes.push_back(std::uint8_t(high << 4 | nibble));
+        bytes[count++] = std::uint8_t(high << 4 | nibble);
         high = -1;
       }
     }
+    bytes.resize(count);
+    if (end == std::string_view::npos) error("'}' attendu");
+    ++pos_;
     if (high >= 0) error("données binaires incorrectes");
   }
 

@@ -93,7 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadDefinition{"unterminated", "object Scratch: TScratchForm\n  Caption = 'open\nend\n",
                       "TSCRATCH, ligne 2 : chaîne non terminée"},
         BadDefinition{"missing end", "object Scratch: TScratchForm\n  Left = 1\n",
-                      "TSCRATCH, ligne 3 : 'end' attendu"}),
+                      "TSCRATCH, ligne 3 : 'end' attendu"},
+        BadDefinition{"binary digit", "object Scratch: TScratchForm\n  Tag = {\n    0A0G\n  }\nend\n",
+                      "TSCRATCH, ligne 3 : données binaires incorrectes"},
+        BadDefinition{"odd binary digits", "object Scratch: TScratchForm\n  Tag = {\n    0A0\n  }\nend\n",
+                      "TSCRATCH, ligne 4 : données binaires incorrectes"},
+        BadDefinition{"unterminated binary", "object Scratch: TScratchForm\n  Tag = {\n    0A0B\n",
+                      "TSCRATCH, ligne 4 : '}' attendu"}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& c : name)

@@ -10,10 +10,12 @@ SKIPPED=77
 unshare --mount --map-root-user true 2>/dev/null || { echo "skipped: no mount namespace here"; exit $SKIPPED; }
 
 # A script that starts the program with an empty directory over DIRECTORY and the given environment.
+# The font caches are hidden too: fontconfig rewrites the cache of a folder it finds changed, and
+# the machine's cache of the hidden folder would then say it is empty.
 hiding() {
   local script
   script=$(mktemp)
-  printf '#!/bin/sh\nexec unshare --mount --map-root-user sh -c '\''mount -t tmpfs none "$0" && exec env %s "$1"'\'' %q %q\n' \
+  printf '#!/bin/sh\nexec unshare --mount --map-root-user sh -c '\''mount -t tmpfs none "$0" && mount -t tmpfs none /var/cache/fontconfig && exec env %s "$1"'\'' %q %q\n' \
     "$2" "$1" "$BINARY" >"$script"
   chmod +x "$script"
   echo "$script"

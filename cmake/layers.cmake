@@ -3,12 +3,12 @@
 # A layer's include root (build/layers/<layer>) holds links to its own folders and files only, so
 # `#include "platform/vcl/forms.h"` resolves there. A layer sees its own root and, through what it
 # links, the roots of the layers below it: a header above it, or beside it, is no file at all.
-# The X, Cairo and fontconfig headers sit in the compiler's own search path; a layer that may not
+# The X (Xlib and XCB), Cairo and fontconfig headers sit in the compiler's own search path; a layer that may not
 # use them finds fences first: headers of the same names that stop the build.
 
 set(TROMALIX_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
 set(TROMALIX_FENCES ${CMAKE_BINARY_DIR}/fences)
-set(TROMALIX_FENCED X11 CAIRO FONTCONFIG)
+set(TROMALIX_FENCED X11 XCB CAIRO FONTCONFIG)
 
 # A fence for the headers of `library` found under `subdir` of `includedir`.
 function(tromalix_fence library includedir subdir)

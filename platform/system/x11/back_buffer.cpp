@@ -1,7 +1,9 @@
 #include "platform/system/x11/back_buffer.h"
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ BackBuffer::BackBuffer(Connection& connection, int width, int height)
   maskShape(visual->blue_mask, blueShift_, blueBits_);
   if (!attachShared()) createPlain();
   if (!takesXrgb32()) converted_.assign(std::size_t(width_) * std::size_t(height_), 0);
-  if (shared_) faultingIn_ = std::thread(faultIn, image_->data, std::size_t(image_->bytes_per_line) * height_);
+  if (shared_) faultingIn_ = std::thread(faultIn, image_->data, size_);
 }
 
 BackBuffer::~BackBuffer() {
@@ -48,10 +50,11 @@ BackBuffer::~BackBuffer() {
   Display* display = connection_.display();
   if (shared_) {
     XShmDetach(display, &segment_);
-    XSync(display, False);  // the server lets go of the segment before we do
+    XSync(display, False);  // the server lets go of the memory before we do
+    if (memoryFile_) munmap(segment_.shmaddr, size_);
+    else shmdt(segment_.shmaddr);
     image_->data = nullptr;
     XDestroyImage(image_);
-    shmdt(segment_.shmaddr);
   } else if (image_) {
     XDestroyImage(image_);  // frees the pixels too
   }
@@ -64,27 +67,71 @@ bool BackBuffer::attachShared() {
   XImage* image = XShmCreateImage(display, connection_.visual(), unsigned(connection_.depth()), ZPixmap, nullptr,
                                   &segment_, unsigned(width_), unsigned(height_));
   if (!image) return false;
-  segment_.shmid = shmget(IPC_PRIVATE, std::size_t(image->bytes_per_line) * height_, IPC_CREAT | 0600);
-  if (segment_.shmid < 0) {
+  size_ = std::size_t(image->bytes_per_line) * std::size_t(height_);
+  segment_.readOnly = False;
+  memoryFile_ = attachMemoryFile();
+  if (!memoryFile_ && !attachSegment()) {
+    image->data = nullptr;
     XDestroyImage(image);
     return false;
   }
-  segment_.shmaddr = image->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
-  segment_.readOnly = False;
+  image->data = segment_.shmaddr;
+  image_ = image;
+  shared_ = true;
+  return true;
+}
+
+// A memory file handed over the socket (MIT-SHM 1.2): on its first reads the server maps its
+// pages many at a time, where those of a System V segment fault one by one, 1 to 2 ms for a
+// window on the way to its first picture. Only a local socket carries descriptors; without one
+// the library would close the connection.
+bool BackBuffer::attachMemoryFile() {
+  Display* display = connection_.display();
+  int major = 0, minor = 0;
+  Bool pixmaps = False;
+  if (!XShmQueryVersion(display, &major, &minor, &pixmaps) || (major == 1 && minor < 2) || !overLocalSocket())
+    return false;
+  int fd = memfd_create("tromalix", MFD_CLOEXEC);
+  if (fd < 0) return false;
+  void* pixels = ftruncate(fd, off_t(size_)) == 0 ? mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                                                  : MAP_FAILED;
+  if (pixels == MAP_FAILED) {
+    close(fd);
+    return false;
+  }
+  xcb_connection_t* xcb = XGetXCBConnection(display);
+  segment_.shmseg = xcb_generate_id(xcb);
+  segment_.shmid = -1;
+  // The library sends the descriptor and closes it; the mapping stays ours.
+  xcb_generic_error_t* error = xcb_request_check(xcb, xcb_shm_attach_fd_checked(xcb, segment_.shmseg, fd, 0));
+  if (error) {
+    std::free(error);
+    munmap(pixels, size_);
+    return false;
+  }
+  segment_.shmaddr = static_cast<char*>(pixels);
+  return true;
+}
+
+bool BackBuffer::overLocalSocket() const {
+  sockaddr_storage address{};
+  socklen_t length = sizeof address;
+  return getsockname(ConnectionNumber(connection_.display()), reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+         address.ss_family == AF_UNIX;
+}
+
+bool BackBuffer::attachSegment() {
+  Display* display = connection_.display();
+  segment_.shmid = shmget(IPC_PRIVATE, size_, IPC_CREAT | 0600);
+  if (segment_.shmid < 0) return false;
+  segment_.shmaddr = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
   int errorsBefore = Connection::errorsSeen();
   bool attached = segment_.shmaddr != reinterpret_cast<char*>(-1) && XShmAttach(display, &segment_);
   XSync(display, False);
   attached = attached && Connection::errorsSeen() == errorsBefore;
   shmctl(segment_.shmid, IPC_RMID, nullptr);  // gone once both sides let go
-  if (!attached) {
-    if (segment_.shmaddr != reinterpret_cast<char*>(-1)) shmdt(segment_.shmaddr);
-    image->data = nullptr;
-    XDestroyImage(image);
-    return false;
-  }
-  image_ = image;
-  shared_ = true;
-  return true;
+  if (!attached && segment_.shmaddr != reinterpret_cast<char*>(-1)) shmdt(segment_.shmaddr);
+  return attached;
 }
 
 void BackBuffer::createPlain() {

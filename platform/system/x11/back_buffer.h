@@ -36,6 +36,9 @@ class BackBuffer {
 
  private:
   bool attachShared();
+  bool attachMemoryFile();
+  bool attachSegment();
+  bool overLocalSocket() const;
   void createPlain();
   bool takesXrgb32() const;
   void convertRow(const std::uint32_t* from, char* to, int count) const;
@@ -45,6 +48,8 @@ class BackBuffer {
   XImage* image_ = nullptr;
   XShmSegmentInfo segment_{};
   bool shared_ = false;
+  bool memoryFile_ = false;  // else a System V segment
+  std::size_t size_ = 0;     // of the shared memory
   bool serverReading_ = false;  // a shared put may still be copying from the segment
   bool holdsPicture_ = false;
   bool handedOut_ = false;

@@ -56,7 +56,7 @@ struct Event {
   Key key = Key::None;
   char ch = 0;
   bool repeat = false;
-  Modifiers mods;
+  Modifiers mods{};
 };
 
 enum class WindowKind { Normal, Dialog };

@@ -382,7 +382,9 @@ TEST_P(ChartLook, TheBarTakesNineTenthsOfItsSlotWithItsDepthUpAndRight) {
   EXPECT_NEAR((m.frontLeft + m.frontRight) / 2.0, (m.axisLeft + m.axisRight) / 2.0, 1.0) << "centred";
   EXPECT_EQ(m.depth, 3) << "15 per thousand of the chart's width less its margins, to the right";
   int sideRow = m.bar.first + m.bar.count() / 2;
-  if (m.bar.count() > 3) EXPECT_EQ(picture.at(m.sideRight, sideRow), kOrange) << "side face not darkened";
+  if (m.bar.count() > 3) {
+    EXPECT_EQ(picture.at(m.sideRight, sideRow), kOrange) << "side face not darkened";
+  }
   EXPECT_EQ(picture.at(m.frontLeft - 1, m.bar.last), kButtonFace) << "no outline";
 }
 

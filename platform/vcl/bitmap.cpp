@@ -34,19 +34,6 @@ void TBitmap::SetPixel(int x, int y, std::uint32_t rgb) {
   cairo_surface_mark_dirty(surface_);
 }
 
-void TBitmap::SetPixels(const std::uint32_t* rgb) {
-  if (!surface_) return;
-  cairo_surface_flush(surface_);
-  unsigned char* data = cairo_image_surface_get_data(surface_);
-  int stride = cairo_image_surface_get_stride(surface_);
-  for (int y = 0; y < height_; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
-    const std::uint32_t* from = rgb + std::size_t(y) * std::size_t(width_);
-    for (int x = 0; x < width_; ++x) row[x] = 0xFF000000u | from[x];
-  }
-  cairo_surface_mark_dirty(surface_);
-}
-
 const std::uint32_t* TBitmap::Bits() const {
   if (!surface_) return nullptr;
   cairo_surface_flush(surface_);

@@ -22,8 +22,6 @@ class TBitmap {
   bool Empty() const { return !surface_; }
   std::uint32_t Pixel(int x, int y) const;  // 0xRRGGBB
   void SetPixel(int x, int y, std::uint32_t rgb);
-  // Every pixel at once from `rgb`, Width() by Height() values of 0xRRGGBB, rows from the top down.
-  void SetPixels(const std::uint32_t* rgb);
   cairo_surface_t* Surface() const { return surface_; }
   // The pixels, XRGB32 rows of `Stride()` bytes, once drawing has been flushed.
   const std::uint32_t* Bits() const;

@@ -107,22 +107,25 @@ class Decoder {
 
 }  // namespace
 
-std::optional<DecodedImage> DecodeBmp(const std::uint8_t* data, std::size_t size, std::string& error) {
+std::optional<BmpSize> ReadBmpSize(const std::uint8_t* data, std::size_t size, std::string& error) {
   if (!data || size < kFileHeader + kInfoHeader || data[0] != 'B' || data[1] != 'M') {
     error = "pas un fichier bitmap";
     return std::nullopt;
   }
   Header h = readHeader(data);
   if (!plausible(h, size, error)) return std::nullopt;
+  return BmpSize{int(h.width), int(h.height)};
+}
+
+void DecodeBmp(const std::uint8_t* data, std::size_t size, std::uint32_t* rows, std::size_t stride) {
+  Header h = readHeader(data);
   Decoder decoder(data, size, h);
-  DecodedImage image{int(h.width), int(h.height), {}};
-  image.pixels.reserve(std::size_t(h.width * h.height));
   for (std::int64_t y = 0; y < h.height; ++y) {
     std::int64_t stored = h.topDown ? y : h.height - 1 - y;
     const std::uint8_t* row = data + h.offset + stored * h.stride;
-    for (std::int64_t x = 0; x < h.width; ++x) image.pixels.push_back(decoder.pixel(row, x));
+    std::uint32_t* out = rows + std::size_t(y) * stride;
+    for (std::int64_t x = 0; x < h.width; ++x) out[x] = 0xFF000000u | decoder.pixel(row, x);
   }
-  return image;
 }
 
 }  // namespace vcl

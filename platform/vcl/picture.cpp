@@ -21,10 +21,13 @@ void RegisterGraphicClass(const std::string& className, GraphicReader reader) {
 
 std::unique_ptr<TBitmap> BitmapFromBmp(const std::uint8_t* data, std::size_t size) {
   std::string error;
-  std::optional<DecodedImage> image = DecodeBmp(data, size, error);
-  if (!image) throw EReadError("image incorrecte : " + error);
-  auto bitmap = std::make_unique<TBitmap>(image->width, image->height);
-  bitmap->SetPixels(image->pixels.data());
+  std::optional<BmpSize> picture = ReadBmpSize(data, size, error);
+  if (!picture) throw EReadError("image incorrecte : " + error);
+  auto bitmap = std::make_unique<TBitmap>(picture->width, picture->height);
+  if (std::uint32_t* pixels = bitmap->Pixels()) {
+    DecodeBmp(data, size, pixels, std::size_t(bitmap->Stride()) / 4);
+    bitmap->PixelsChanged();
+  }
   return bitmap;
 }
 

@@ -179,6 +179,7 @@ void TTextFader::Paint(TCanvas& canvas) {
     for (int y = 0; y < Height; ++y)
       for (int x = 0; x < Width; ++x) {
         std::uint32_t& pixel = to[y * stride + x];
+        if (pixel == from[y * stride + x]) continue;  // most of the field, which mixes to itself
         pixel = 0xFF000000u | mix(from[y * stride + x] & 0xFFFFFF, pixel & 0xFFFFFF, share);
       }
     incoming.PixelsChanged();

@@ -151,6 +151,10 @@ void TCanvas::Polygon(const std::vector<std::pair<double, double>>& points, TCol
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   if (bitmap.Empty()) return;
+  if (pixels_) {
+    CopyPixels(x, y, bitmap, nullptr);
+    return;
+  }
   cairo_save(cr_);
   cairo_set_source_surface(cr_, bitmap.Surface(), x, y);
   cairo_rectangle(cr_, x, y, bitmap.Width(), bitmap.Height());
@@ -163,7 +167,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
 void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap, std::uint32_t transparentRgb) {
   if (bitmap.Empty()) return;
   if (pixels_) {
-    CopyPixels(x, y, bitmap, transparentRgb);
+    CopyPixels(x, y, bitmap, &transparentRgb);
     return;
   }
   int w = bitmap.Width(), h = bitmap.Height();
@@ -186,7 +190,9 @@ void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap, std::uint32_t
   cairo_surface_destroy(masked);
 }
 
-void TCanvas::CopyPixels(int x, int y, const TBitmap& bitmap, std::uint32_t transparentRgb) {
+// What Cairo makes of a picture on whole pixels: its rows as they are (its pixels are opaque),
+// or, with a transparent colour, every other pixel made opaque.
+void TCanvas::CopyPixels(int x, int y, const TBitmap& bitmap, const std::uint32_t* transparentRgb) {
   TRect area = TRect{x + placement_.x, y + placement_.y, bitmap.Width(), bitmap.Height()}.intersected(placement_.clip);
   if (area.empty()) return;
   const std::uint32_t* src = bitmap.Bits();
@@ -197,9 +203,13 @@ void TCanvas::CopyPixels(int x, int y, const TBitmap& bitmap, std::uint32_t tran
   for (int row = area.y; row < area.y + area.h; ++row) {
     const std::uint32_t* from = src + std::size_t(row - top) * std::size_t(srcStride) + (area.x - left);
     std::uint32_t* to = pixels_ + std::size_t(row) * std::size_t(stride_) + area.x;
+    if (!transparentRgb) {
+      std::copy(from, from + area.w, to);
+      continue;
+    }
     for (int col = 0; col < area.w; ++col) {
       std::uint32_t rgb = from[col] & 0xFFFFFF;
-      if (rgb != transparentRgb) to[col] = 0xFF000000u | rgb;
+      if (rgb != *transparentRgb) to[col] = 0xFF000000u | rgb;
     }
   }
   cairo_surface_mark_dirty_rectangle(target, area.x, area.y, area.w, area.h);
@@ -217,12 +227,20 @@ void TCanvas::ReadBack(TBitmap& into) const {
   auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(target));
   std::uint32_t* out = into.Pixels();
   int outStride = into.Stride() / 4;
-  for (int y = 0; y < into.Height(); ++y)
-    for (int x = 0; x < into.Width(); ++x) {
-      int sx = left + x, sy = top + y;
-      bool inside = sx >= 0 && sy >= 0 && sx < surfaceW && sy < surfaceH;
-      out[y * outStride + x] = 0xFF000000u | (inside ? data[sy * stride + sx] & 0xFFFFFF : 0);
+  // The part of each row on the surface, between black off its edges.
+  int from = std::clamp(-left, 0, into.Width()), to = std::clamp(surfaceW - left, from, into.Width());
+  for (int y = 0; y < into.Height(); ++y) {
+    std::uint32_t* row = out + std::size_t(y) * std::size_t(outStride);
+    int sy = top + y;
+    if (sy < 0 || sy >= surfaceH) {
+      std::fill(row, row + into.Width(), 0xFF000000u);
+      continue;
     }
+    const std::uint32_t* source = data + std::size_t(sy) * std::size_t(stride);
+    std::fill(row, row + from, 0xFF000000u);
+    for (int x = from; x < to; ++x) row[x] = 0xFF000000u | (source[left + x] & 0xFFFFFF);
+    std::fill(row + to, row + into.Width(), 0xFF000000u);
+  }
   into.PixelsChanged();
 }
 

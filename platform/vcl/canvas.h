@@ -89,7 +89,7 @@ class TCanvas {
 
   void UseColor(TColor color);
   void FillPixels(const TRect& r, TColor color);
-  void CopyPixels(int x, int y, const TBitmap& bitmap, std::uint32_t transparentRgb);
+  void CopyPixels(int x, int y, const TBitmap& bitmap, const std::uint32_t* transparentRgb);
 
   cairo_t* cr_ = nullptr;
   int width_ = 0, height_ = 0;

@@ -46,6 +46,7 @@ class TChart : public vcl::TWinControl {
   void RemoveSeries(TBarSeries* series);
 
   void Paint(vcl::TCanvas& canvas) override;
+  void AddShownTexts(std::vector<std::pair<vcl::TFont, std::string>>& texts) const override;
 
  private:
   std::vector<TBarSeries*> series_;

@@ -171,6 +171,17 @@ void drawBottomAxis(const TChart& c, TCanvas& canvas, const PlotArea& area, cons
 
 }  // namespace
 
+// What a paint draws: the title's lines, the axes' labels and the marks, all digits for a value.
+void TChart::AddShownTexts(std::vector<std::pair<TFont, std::string>>& texts) const {
+  const std::string digits = "0123456789,-";
+  if (Title.Visible)
+    for (int i = 0; i < Title.Text.Count(); ++i) texts.emplace_back(Title.Font, Title.Text[i]);
+  texts.emplace_back(LeftAxis.LabelsFont, digits);
+  for (const PointLabel& point : pointLabels(*this)) texts.emplace_back(BottomAxis.LabelsFont, point.text);
+  for (const TBarSeries* series : series_)
+    if (series->Marks.Visible) texts.emplace_back(series->Marks.Font, digits);
+}
+
 void TChart::Paint(TCanvas& canvas) {
   canvas.FillRect({0, 0, Width, Height}, Color);
   TRect content = contentBox(*this);

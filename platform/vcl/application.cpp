@@ -47,9 +47,25 @@ void TApplication::FormDestroyed(TCustomForm* form) {
   if (activeForm_ == form) activeForm_ = nullptr;
 }
 
+namespace {
+
+void AddShownTexts(const TWinControl& parent, std::vector<std::pair<TFont, std::string>>& texts) {
+  for (const TControl* control : parent.Controls()) {
+    if (!control->Visible) continue;
+    control->AddShownTexts(texts);
+    if (auto* children = dynamic_cast<const TWinControl*>(control)) AddShownTexts(*children, texts);
+  }
+}
+
+}  // namespace
+
+// The main window's texts are prepared while the rest of start-up goes on, for its first paint.
 void TApplication::FormCreated(TCustomForm* form) {
   if (mainForm_) return;
   mainForm_ = form;
+  std::vector<std::pair<TFont, std::string>> texts;
+  AddShownTexts(*form, texts);
+  PrepareTexts(std::move(texts));
   form->HandleNeeded();
   form->SystemWindow()->setTitle(Title);
 }

@@ -25,6 +25,10 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
 
 // Drawing on one control, already clipped to it, with (0, 0) at its top-left corner.
+// Starts laying the texts out, each in its font, on a thread of its own, so that the first paint
+// that draws them finds their glyphs ready. Nothing else changes: the paint draws the same.
+void PrepareTexts(std::vector<std::pair<TFont, std::string>> texts);
+
 class TCanvas {
  public:
   // A canvas on no surface, for measuring text.

@@ -105,6 +105,10 @@ void TControl::SetParentComponent(TComponent* parent) {
   SetParent(window);
 }
 
+void TControl::AddShownTexts(std::vector<std::pair<TFont, std::string>>& texts) const {
+  if (!Caption.empty()) texts.emplace_back(Font, Caption);
+}
+
 void TControl::ParentFontChanged() {
   if (ParentFont && parent_) Font = parent_->Font;
 }

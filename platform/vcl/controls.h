@@ -83,6 +83,8 @@ class TControl : public TComponent {
   virtual void DblClick();
   // Takes the parent's font again while ParentFont is on, down through the children.
   virtual void ParentFontChanged();
+  // The texts the control shows, each with its font, for PrepareTexts: its caption.
+  virtual void AddShownTexts(std::vector<std::pair<TFont, std::string>>& texts) const;
 
  protected:
   virtual void CaptionChanged() { Invalidate(); }

@@ -2,6 +2,9 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <thread>
+#include <utility>
+#include <vector>
 #include <unordered_map>
 
 #include "platform/vcl/canvas.h"
@@ -15,6 +18,26 @@ int TFont::Size() const { return -MulDiv(Height, 72, PixelsPerInch); }
 void TFont::SetSize(int points) { Height = -MulDiv(points, PixelsPerInch, 72); }
 
 namespace {
+
+// How the program's text is drawn, for every context that lays it out.
+void SetFontOptions(PangoContext* context) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+}
+
+PangoFontDescription* NewDescription(const TFont& font) {
+  PangoFontDescription* d = pango_font_description_new();
+  pango_font_description_set_family(d, font.Name.c_str());
+  int pixels = font.Height < 0 ? -font.Height : std::max(1, font.Height * 3 / 4);
+  pango_font_description_set_absolute_size(d, std::max(1, pixels) * PANGO_SCALE);
+  pango_font_description_set_weight(d, font.Style & fsBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(d, font.Style & fsItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  return d;
+}
 
 class TextEngine {
  public:
@@ -67,12 +90,7 @@ class TextEngine {
     SetUpFonts();
     map_ = pango_cairo_font_map_get_default();
     context_ = pango_font_map_create_context(map_);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-    pango_cairo_context_set_font_options(context_, options);
-    cairo_font_options_destroy(options);
+    SetFontOptions(context_);
   }
   ~TextEngine() {
     clear();
@@ -102,12 +120,7 @@ class TextEngine {
   PangoFontDescription* description(const TFont& font) {
     std::string key = fontKey(font);
     if (auto it = descriptions_.find(key); it != descriptions_.end()) return it->second;
-    PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, font.Name.c_str());
-    int pixels = font.Height < 0 ? -font.Height : std::max(1, font.Height * 3 / 4);
-    pango_font_description_set_absolute_size(d, std::max(1, pixels) * PANGO_SCALE);
-    pango_font_description_set_weight(d, font.Style & fsBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(d, font.Style & fsItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    PangoFontDescription* d = NewDescription(font);
     descriptions_[key] = d;
     return d;
   }
@@ -117,6 +130,53 @@ class TextEngine {
   std::unordered_map<std::string, PangoFontDescription*> descriptions_;
   std::unordered_map<std::string, bool> hasFont_;
   std::unordered_map<std::string, PangoLayout*> layouts_;
+};
+
+// Cairo keeps every font's glyphs, their measures and their pictures, for all the font maps of
+// the process. The texts laid out and drawn once, on a thread of its own with a font map of its
+// own, are ready when the paint asks for them, instead of FreeType hinting each glyph then.
+class TextWarmer {
+ public:
+  static TextWarmer& get() {
+    static TextWarmer warmer;
+    return warmer;
+  }
+  ~TextWarmer() { wait(); }
+
+  void start(std::vector<std::pair<TFont, std::string>> texts) {
+    wait();
+    thread_ = std::thread(draw, std::move(texts));
+  }
+
+ private:
+  void wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  static void draw(const std::vector<std::pair<TFont, std::string>>& texts) {
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(map);
+    SetFontOptions(context);
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScratchWidth, kScratchHeight);
+    cairo_t* cr = cairo_create(scratch);
+    for (const auto& [font, text] : texts) {
+      PangoFontDescription* d = NewDescription(font);
+      PangoLayout* layout = pango_layout_new(context);
+      pango_layout_set_font_description(layout, d);
+      pango_layout_set_text(layout, text.c_str(), int(text.size()));
+      cairo_move_to(cr, 0, 0);
+      pango_cairo_show_layout(cr, layout);  // glyphs beyond its edge are measured, not drawn
+      g_object_unref(layout);
+      pango_font_description_free(d);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    g_object_unref(context);
+    g_object_unref(map);
+  }
+
+  static constexpr int kScratchWidth = 1024, kScratchHeight = 64;
+  std::thread thread_;
 };
 
 TSize logicalSize(PangoLayout* layout) {
@@ -129,6 +189,11 @@ TSize logicalSize(PangoLayout* layout) {
 }  // namespace
 
 std::string FontFamilyFor(const TFont& font) { return TextEngine::get().family(font); }
+
+void PrepareTexts(std::vector<std::pair<TFont, std::string>> texts) {
+  if (!SetUpFonts() || texts.empty()) return;
+  TextWarmer::get().start(std::move(texts));
+}
 
 TSize TCanvas::TextExtent(const std::string& text, const TFont& font) const {
   return logicalSize(TextEngine::get().layout(text, font, 0, TAlignment::taLeftJustify));

@@ -1,8 +1,12 @@
 // Start-up, the main window's size and place, and the end of the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/startup.h"
+#include "platform/chart/chart.h"
 #include "platform/vcl/graphics.h"
+#include "score_window/principal.h"
 #include "tests/program/support/program.h"
 #include "tests/support/modal.h"
 
@@ -26,6 +30,24 @@ TEST(StartUp, GivesTheMainWindowItsIconsOnceItIsPainted) {
   EXPECT_EQ(program.window(*Form1).presents, 1);
   EXPECT_EQ(program.window(*Form1).lastPresented, (sys::Rect{0, 0, 798, 572}));
   EXPECT_EQ(program.window(*Form1).icons.size(), program.application->Icons().size());
+}
+
+// What the first paint's texts are prepared from: the chart's title, its labels and its value
+// digits, each in its own font.
+TEST(StartUp, PreparesTheChartsTextsInTheirFonts) {
+  HeadlessProgram program;
+  const chart::TChart& chart = *Form1->Chart1;
+  std::vector<std::pair<vcl::TFont, std::string>> texts;
+  chart.AddShownTexts(texts);
+  auto shown = [&](const std::string& text, const vcl::TFont& font) {
+    return std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
+      return t.second == text && t.first.Name == font.Name && t.first.Height == font.Height &&
+             t.first.Style == font.Style;
+    });
+  };
+  EXPECT_TRUE(shown("Probabilité", chart.Title.Font));
+  EXPECT_TRUE(shown("Wells", chart.BottomAxis.LabelsFont));
+  EXPECT_TRUE(shown("0123456789,-", chart.LeftAxis.LabelsFont));
 }
 
 TEST(StartUp, MinimisedGivesTheMainWindowItsIconsWithoutPaintingIt) {

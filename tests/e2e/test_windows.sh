@@ -47,7 +47,9 @@ check_centred "$WINDOW" "the main window"
 [ "$(property "$WINDOW" _NET_WM_PID)" = "$PROGRAM_PID" ] || fail "_NET_WM_PID is $(property "$WINDOW" _NET_WM_PID)"
 [ -n "$(property "$WINDOW" WM_CLIENT_MACHINE)" ] || fail "no WM_CLIENT_MACHINE"
 xprop -id "$WINDOW" WM_PROTOCOLS | grep -q 'WM_DELETE_WINDOW, _NET_WM_PING' || fail "not the close and ping protocols"
-xprop -id "$WINDOW" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32-pixel icon"
+# The icon follows the first paint, the next time the loop is idle.
+for _ in $(seq 50); do xprop -id "$WINDOW" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && break; sleep 0.1; done
+xprop -id "$WINDOW" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32-pixel icon: $(cat "$PROGRAM_LOG")"
 xprop -id "$WINDOW" WM_HINTS | grep -q 'accepts input or input focus: True' || fail "WM_HINTS does not ask for input"
 [ "$(property "$WINDOW" _NET_WM_WINDOW_TYPE)" = _NET_WM_WINDOW_TYPE_NORMAL ] || fail "the main window is not a normal window"
 property "$WINDOW" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the main window is off the task bar"

@@ -94,17 +94,25 @@ TEST(ProgramFonts, AreWhatPangoDrawsWith) {
   EXPECT_EQ(count, 3);
 }
 
-// Liberation's folder holds many more faces than the one asked for; they stay out.
-TEST(ProgramFonts, TakeOnlyTheirOwnFilesFromTheirFolder) {
+namespace {
+
+// A configuration of `file` alone holds one font, and even a bold Arial resolves to it: the
+// folder's other faces stay out.
+void ExpectOnly(const std::string& file) {
   std::string missing;
-  std::optional<FontConfiguration> fonts = FontConfiguration::Private({kLiberation + "Regular.ttf"}, missing);
+  std::optional<FontConfiguration> fonts = FontConfiguration::Private({file}, missing);
   ASSERT_TRUE(fonts);
   EXPECT_EQ(fonts->FontCount(), 1);
   vcl::TFont bold;
   bold.Name = "Arial";
   bold.Style = vcl::fsBold;
-  EXPECT_EQ(fonts->FileFor(bold), kLiberation + "Regular.ttf");
+  EXPECT_EQ(fonts->FileFor(bold), file);
 }
+
+}  // namespace
+
+// Liberation's folder, read from its cache, holds many more faces than the one asked for.
+TEST(ProgramFonts, TakeOnlyTheirOwnFilesFromTheirFolder) { ExpectOnly(kLiberation + "Regular.ttf"); }
 
 // A folder without a cache is scanned, the named files only.
 TEST(ProgramFonts, TakeOnlyTheirOwnFilesFromAFolderWithoutCache) {
@@ -113,14 +121,7 @@ TEST(ProgramFonts, TakeOnlyTheirOwnFilesFromAFolderWithoutCache) {
   std::filesystem::create_directories(folder);
   std::filesystem::copy_file(kLiberation + "Regular.ttf", folder + "/Own.ttf");
   std::filesystem::copy_file(kLiberation + "Bold.ttf", folder + "/Other.ttf");
-  std::string missing;
-  std::optional<FontConfiguration> fonts = FontConfiguration::Private({folder + "/Own.ttf"}, missing);
-  ASSERT_TRUE(fonts);
-  EXPECT_EQ(fonts->FontCount(), 1);
-  vcl::TFont bold;
-  bold.Name = "Arial";
-  bold.Style = vcl::fsBold;
-  EXPECT_EQ(fonts->FileFor(bold), folder + "/Own.ttf");
+  ExpectOnly(folder + "/Own.ttf");
   std::filesystem::remove_all(folder);
 }
 

@@ -25,6 +25,7 @@ const std::vector<TIcon>& TApplication::Icons() const {
 }
 
 TApplication::~TApplication() {
+  FinishPreparingTexts();
   // The forms go first, the last created first; then the system help hears that we are done.
   for (TCustomForm* form : forms_)
     if (form->SystemWindow()) form->Hide();

@@ -28,6 +28,9 @@ enum class TTextLayout { tlTop, tlCenter, tlBottom };
 // Starts laying the texts out, each in its font, on a thread of its own, so that the first paint
 // that draws them finds their glyphs ready. Nothing else changes: the paint draws the same.
 void PrepareTexts(std::vector<std::pair<TFont, std::string>> texts);
+// Waits for the texts' preparation to end: before the process does, whose libraries let go of
+// what the preparation may still be using.
+void FinishPreparingTexts();
 
 class TCanvas {
  public:

@@ -148,11 +148,11 @@ class TextWarmer {
     thread_ = std::thread(draw, std::move(texts));
   }
 
- private:
   void wait() {
     if (thread_.joinable()) thread_.join();
   }
 
+ private:
   static void draw(const std::vector<std::pair<TFont, std::string>>& texts) {
     PangoFontMap* map = pango_cairo_font_map_new();
     PangoContext* context = pango_font_map_create_context(map);
@@ -194,6 +194,8 @@ void PrepareTexts(std::vector<std::pair<TFont, std::string>> texts) {
   if (!SetUpFonts() || texts.empty()) return;
   TextWarmer::get().start(std::move(texts));
 }
+
+void FinishPreparingTexts() { TextWarmer::get().wait(); }
 
 TSize TCanvas::TextExtent(const std::string& text, const TFont& font) const {
   return logicalSize(TextEngine::get().layout(text, font, 0, TAlignment::taLeftJustify));

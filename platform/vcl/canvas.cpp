@@ -71,14 +71,7 @@ bool TCanvas::ClipEmpty() const {
 }
 
 void TCanvas::FillRect(const TRect& r, TColor color) {
-  if (r.empty()) return;
-  if (pixels_) {
-    FillPixels(r, color);
-    return;
-  }
-  UseColor(color);
-  cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
-  cairo_fill(cr_);
+  if (!r.empty() && pixels_) FillPixels(r, color);
 }
 
 // The pixels Cairo would give an opaque rectangle on whole pixels, without its path and
@@ -150,44 +143,11 @@ void TCanvas::Polygon(const std::vector<std::pair<double, double>>& points, TCol
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-  if (bitmap.Empty()) return;
-  if (pixels_) {
-    CopyPixels(x, y, bitmap, nullptr);
-    return;
-  }
-  cairo_save(cr_);
-  cairo_set_source_surface(cr_, bitmap.Surface(), x, y);
-  cairo_rectangle(cr_, x, y, bitmap.Width(), bitmap.Height());
-  cairo_fill(cr_);
-  cairo_restore(cr_);
+  if (!bitmap.Empty() && pixels_) CopyPixels(x, y, bitmap, nullptr);
 }
 
-// Straight into the surface's pixels when there are any: what Cairo would make of an opaque
-// picture with holes, without a masked copy of it each time.
 void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap, std::uint32_t transparentRgb) {
-  if (bitmap.Empty()) return;
-  if (pixels_) {
-    CopyPixels(x, y, bitmap, &transparentRgb);
-    return;
-  }
-  int w = bitmap.Width(), h = bitmap.Height();
-  cairo_surface_t* masked = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  auto* src = bitmap.Bits();
-  auto* dst = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(masked));
-  int srcStride = bitmap.Stride() / 4;
-  int dstStride = cairo_image_surface_get_stride(masked) / 4;
-  for (int row = 0; row < h; ++row)
-    for (int col = 0; col < w; ++col) {
-      std::uint32_t rgb = src[row * srcStride + col] & 0xFFFFFF;
-      dst[row * dstStride + col] = rgb == transparentRgb ? 0 : 0xFF000000u | rgb;
-    }
-  cairo_surface_mark_dirty(masked);
-  cairo_save(cr_);
-  cairo_set_source_surface(cr_, masked, x, y);
-  cairo_rectangle(cr_, x, y, w, h);
-  cairo_fill(cr_);
-  cairo_restore(cr_);
-  cairo_surface_destroy(masked);
+  if (!bitmap.Empty() && pixels_) CopyPixels(x, y, bitmap, &transparentRgb);
 }
 
 // What Cairo makes of a picture on whole pixels: its rows as they are (its pixels are opaque),

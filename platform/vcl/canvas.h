@@ -88,7 +88,8 @@ class TCanvas {
 
  private:
   // Where the canvas draws, in the surface's pixels: what Cairo's state says, kept as integers
-  // so that a rectangle of one colour can be filled without Cairo.
+  // so that fills and pictures go into the pixels without Cairo. A bitmap whose surface Cairo
+  // could not make has no pixels, and these draw nothing on it, as Cairo would not.
   struct Placement {
     int x = 0, y = 0;  // (0, 0) on the surface
     TRect clip;        // on the surface
